@@ -1,0 +1,60 @@
+// Reading and writing whole text files: byte-order marks, the legacy code
+// page (Windows-31J) through iconv, and the three kinds of line break.
+#pragma once
+
+#include <cstddef>      // std::size_t
+#include <filesystem>   // std::filesystem::path
+#include <functional>   // std::function
+#include <optional>     // std::optional
+#include <string>       // std::string, std::u16string
+#include <string_view>  // std::string_view, std::u16string_view
+
+namespace detail {
+
+enum class TextEncoding { Legacy, Utf8, Utf16LE, Utf16BE };
+
+// The whole content of a regular file; nullopt when it cannot be opened or
+// read (missing, a folder, no permission, a read error).
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn);
+
+// The encoding chosen by the byte-order mark at the start of `bytes`
+// (EF BB BF, FF FE, FE FF; none: the legacy code page) and the mark's length.
+TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength);
+
+// Decodes `bytes` (without their mark) to UTF-16. Undecodable bytes become
+// U+FFFD and decoding goes on.
+std::u16string DecodeText(std::string_view bytes, TextEncoding encoding);
+
+// Decodes `bytes` (without their mark) piece by piece and calls `onLine` for
+// every line, split at CR LF, a lone CR and a lone LF; a break at the very
+// end opens no further line. The view is valid only during the call. Memory
+// stays bounded by the longest line, not by the size of the text.
+void DecodeLines(std::string_view bytes, TextEncoding encoding,
+                 const std::function<void(std::u16string_view)>& onLine);
+
+// Splits decoded text into lines by the same rule as DecodeLines.
+template <class OnLine>
+void ForEachLine(std::u16string_view text, OnLine&& onLine) {
+  std::size_t start = 0;
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    onLine(text.substr(start, i - start));
+    if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) onLine(text.substr(start));
+}
+
+// Encodes UTF-16 text as UTF-8 (no mark added) or in the legacy code page.
+// A character the target cannot hold (an unpaired surrogate for UTF-8) is
+// written as "?".
+std::string EncodeText(std::u16string_view text, TextEncoding encoding);
+
+// Creates or truncates `fn` and writes `bytes`. True exactly when every byte
+// was written and the file closed without error; on failure a file left
+// behind under that name is removed.
+bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes);
+
+}  // namespace detail
