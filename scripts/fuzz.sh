@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time.
+# Usage: scripts/fuzz.sh [seconds per fuzzer, default 60]
+#   A longer run: scripts/fuzz.sh 3600
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+dir="$root/build/fuzz"
+CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DT318_BUILD_FUZZ=ON -DT318_BUILD_GUI=OFF \
+  -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+for fuzzer in reader_fuzzer writer_fuzzer; do
+  corpus="$dir/corpus-$fuzzer"
+  mkdir -p "$corpus"
+  seeds="$root/fuzz/corpus/${fuzzer%_fuzzer}"
+  log="$dir/$fuzzer.log"
+  echo "== $fuzzer for ${seconds}s"
+  status=0
+  "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -max_len=65536 \
+    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix="$dir/$fuzzer-" "$corpus" "$seeds" >"$log" 2>&1 ||
+    status=$?
+  grep -E "stat::number_of_executed_units|SUMMARY|ERROR" "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$log" >&2
+    echo "$fuzzer found a fault (exit $status); see $log" >&2
+    exit 1
+  fi
+done

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts t318 on the bundled sample temp
+# file (without a screen: on a virtual display, saving a screenshot).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" run
+dir="$root/build/run"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+exec "$root/scripts/run-viewer.sh" "$dir"
