@@ -1,1 +1,19 @@
-// placeholder
+// Whether a file exists and deleting one; neither ever throws.
+#include "MyFunc.h"
+
+#include <system_error>  // std::error_code
+
+#include <unistd.h>  // unlink
+
+bool FileFound(const std::filesystem::path& fn) {
+  if (fn.empty()) return false;
+  std::error_code ec;
+  // Follows symbolic links; a folder or a device is not a file.
+  return std::filesystem::is_regular_file(fn, ec);
+}
+
+bool FileRemove(const std::filesystem::path& fn) {
+  if (fn.empty()) return false;
+  // unlink never removes a folder, whatever the caller passes.
+  return ::unlink(fn.c_str()) == 0;
+}
