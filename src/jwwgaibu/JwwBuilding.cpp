@@ -1,1 +1,504 @@
-// placeholder
+// Entity building: the attribute setters that the next entities take, and
+// the adders that check an entity and append it to its list.
+#include <cmath>    // std::fabs, std::trunc
+#include <string>   // std::u16string
+#include <utility>  // std::move
+#include <vector>   // std::vector
+
+#include "Growth.h"
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace {
+
+constexpr double kEps = 1e-10;
+
+// Entity kind codes of the order index.
+enum Kind : int {
+  kLine = 1,
+  kCircle = 2,
+  kArc = 3,
+  kText = 4,
+  kPoint = 5,
+  kMark = 6,
+  kDim = 7,
+  kSolid2 = 9,
+  kSolid3 = 10,
+  kSolid4 = 11,
+  kSolidC = 12,
+  kSolidE = 13,
+  kSolidO = 14,
+  kSolidG = 15,
+};
+
+bool SamePoint(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+bool ZeroVector(double x, double y) {
+  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
+}
+
+bool Blank(std::u16string_view s) { return StripSpaces(s).empty(); }
+
+// The length of a dimension line as its text, rounded to a multiple of
+// 1e-10. std::trunc keeps infinite and huge lengths defined.
+std::u16string MeasuredText(double x1, double y1, double x2, double y2) {
+  const double len = Distance(x1, y1, x2, y2);
+  return RealToStr(std::trunc(len / kEps + 0.5) * kEps);
+}
+
+// What a text takes from the working text attributes.
+struct TextStyle {
+  int mbs;
+  int mjs;
+  double mw, mh, md;
+  int col;
+  const std::u16string& font;
+};
+
+// Text types 1..10 take sizes and colour from their table entry; any other
+// type is the free type with the sizes and colour given with it.
+void ApplyTextStyle(TJwwEntText& t, const TextStyle& style,
+                    const std::array<TMojisyu, 11>& mojisyu) {
+  t.cc = style.mbs;
+  t.cn = style.mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TMojisyu& m = mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = m.mw;
+    t.mh = m.mh;
+    t.md = m.md;
+    t.att.Col = m.col;
+  } else {
+    t.mw = style.mw;
+    t.mh = style.mh;
+    t.md = style.md;
+    t.att.Col = style.col;
+  }
+  t.fo = style.font;
+}
+
+// Runs `add` and, when it appended to `list`, gives the new last entry the
+// caller's attributes. `at` is the caller's copy, taken before anything grew.
+template <class T, class Add>
+bool AddWithAttr(std::vector<T>& list, const int& count, const TJwwEntAttr& at,
+                 Add add) {
+  const int before = count;
+  add();
+  if (count == before || count <= 0) return false;
+  list[static_cast<std::size_t>(count - 1)].att = at;
+  return true;
+}
+
+// Appends a zeroed entry of kind `kind` with the working attributes. The
+// index is recorded after the append, so a count that a caller left out of
+// range is mended by the append and the index still names the entry.
+template <class T>
+T& AppendEntity(TJGdata& d, int kind, std::vector<T>& list, int& count) {
+  T& entry = detail::AppendEntry(list, count);
+  d.SetEntNo(kind, count - 1);
+  d.SetEntAttr(entry.att);
+  return entry;
+}
+
+}  // namespace
+
+// --- Attribute setters -------------------------------------------------
+
+void TJGdata::A_LGrp(int lgrp) { w_LGrp = lgrp; }
+
+void TJGdata::A_Lay(int lay) { w_Lay = lay; }
+
+void TJGdata::A_Col(int col, int mode) {
+  if (mode == 1) col = GetColNo(col);
+  w_Col = col;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Ltp(int ltp, int mode) {
+  if (mode == 1) ltp = GetLtpNo(ltp);
+  w_Ltp = ltp;
+}
+
+void TJGdata::A_Wid(int wid) {
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  w_Wid = wid;
+}
+
+void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col,
+                    int mode) {
+  if (mode == 1) col = GetColNo(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  w_MjsW = mw;
+  w_MjsH = mh;
+  w_MjsD = md;
+  w_MjsC = col;
+  w_Mjs = mjs;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Mbs(int mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
+
+void TJGdata::A_Font(std::u16string_view fnt) {
+  if (fnt.empty() || fnt == u"<>")
+    w_Font = CurFont;
+  else
+    w_Font = fnt;
+}
+
+void TJGdata::A_PCol(int col, int mode) {
+  if (mode == 1) col = GetColNo(col);
+  w_PtCol = col;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_SCol(int col) {
+  if (col < 0 || col > 0xFFFFFF) col = 0;
+  w_SlCol = col;
+  aSCol = GetColorDisp(col);
+}
+
+void TJGdata::A_SColRGB(int r, int g, int b) {
+  const auto component = [](int v) { return (v < 0 || v > 255) ? 0 : v; };
+  w_SlCol = component(r) + component(g) * 256 + component(b) * 65536;
+  aSCol = w_SlCol;
+}
+
+void TJGdata::A_Attr(int att) {
+  int bits = att & (1 | 2 | 4 | 16);
+  if ((att & 8) != 0 && (att & 16) == 0) bits |= 8;
+  w_Attr = bits;
+}
+
+// --- Adders with the working attributes --------------------------------
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  auto& e = AppendEntity(*this, kLine, EntLine, EntLineN);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  auto& e = AppendEntity(*this, kPoint, EntPnt, EntPntN);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
+  if (acod < -7 || acod > 11) acod = -3;
+  if (std::fabs(abai) <= kEps) abai = 1.0;
+  auto& e = AppendEntity(*this, kMark, EntMark, EntMarkN);
+  e.att.Col = w_PtCol;
+  e.px = ax;
+  e.py = ay;
+  e.bai = abai;
+  e.ang = aang;
+  e.cod = acod;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (ar <= kEps) return;
+  auto& e = AppendEntity(*this, kCircle, EntCirc, EntCircN);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
+  if (ar <= kEps) return;
+  // A flat ratio would make the arc unwritable; a circular arc is meant.
+  if (std::fabs(ah) <= kEps) ah = 1.0;
+  auto& e = AppendEntity(*this, kArc, EntArc, EntArcN);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.sa = asa;
+  e.ea = aea;
+  e.he = ah;
+  e.ka = aka;
+}
+
+void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
+                     std::u16string_view am) {
+  if (ZeroVector(ax2, ay2) || Blank(am)) return;
+  if (ano < 0 || ano > 9) ano = 0;
+  auto& e = AppendEntity(*this, kText, EntText, EntTextN);
+  e.no = ano;
+  ApplyTextStyle(e, {w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font},
+                 Mojisyu);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.st = am;
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
+                    double ty1, double tx2, double ty2, std::u16string_view m) {
+  if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  std::u16string text =
+      Blank(m) ? MeasuredText(lx1, ly1, lx2, ly2) : std::u16string(m);
+  auto& e = AppendEntity(*this, kDim, EntDim, EntDimN);
+  SetEntAttr(e.lin.att);
+  SetEntAttr(e.txt.att);
+  e.lin.CrvNo = 0;
+  e.lin.x1 = lx1;
+  e.lin.y1 = ly1;
+  e.lin.x2 = lx2;
+  e.lin.y2 = ly2;
+  e.txt.no = 2;  // dimension texts are "cs" texts
+  ApplyTextStyle(e.txt, {w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font},
+                 Mojisyu);
+  e.txt.x1 = tx1;
+  e.txt.y1 = ty1;
+  e.txt.x2 = tx2;
+  e.txt.y2 = ty2;
+  e.txt.st = std::move(text);
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (SamePoint(ax1, ay1, ax2, ay2)) return;
+  auto& e = AppendEntity(*this, kSolid2, EntSld2, EntSld2N);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3) {
+  if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
+      SamePoint(ax3, ay3, ax1, ay1))
+    return;
+  auto& e = AppendEntity(*this, kSolid3, EntSld3, EntSld3N);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+}
+
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3, double ax4, double ay4) {
+  // Reductions in order: the first pair of equal points decides whether a
+  // triangle of the other points remains or nothing does.
+  enum class Keep { k134, kNone, k123, k124, kAll };
+  const struct {
+    bool same;
+    Keep keep;
+  } reductions[] = {
+      {SamePoint(ax1, ay1, ax2, ay2), Keep::k134},
+      {SamePoint(ax3, ay3, ax1, ay1), Keep::kNone},
+      {SamePoint(ax4, ay4, ax1, ay1), Keep::k123},
+      {SamePoint(ax3, ay3, ax2, ay2), Keep::k124},
+      {SamePoint(ax4, ay4, ax2, ay2), Keep::kNone},
+      {SamePoint(ax4, ay4, ax3, ay3), Keep::k123},
+  };
+  Keep keep = Keep::kAll;
+  for (const auto& r : reductions) {
+    if (r.same) {
+      keep = r.keep;
+      break;
+    }
+  }
+  switch (keep) {
+    case Keep::k134:
+      return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    case Keep::k123:
+      return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    case Keep::k124:
+      return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    case Keep::kNone:
+      return;
+    case Keep::kAll:
+      break;
+  }
+  auto& e = AppendEntity(*this, kSolid4, EntSld4, EntSld4N);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+  e.x4 = ax4;
+  e.y4 = ay4;
+}
+
+namespace {
+
+bool RoundSolidRejected(double ar, double ah) {
+  return ar <= kEps || std::fabs(ah) <= kEps;
+}
+
+bool RingRejected(double ar, double ah, double ari) {
+  return RoundSolidRejected(ar, ah) || ari <= kEps || ari >= ar - kEps;
+}
+
+template <class T>
+void FillRoundSolid(T& e, int colour, double ax, double ay, double ar,
+                    double ah, double aka, double asa, double ada) {
+  e.Color = colour;
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.he = ah;
+  e.ka = aka;
+  e.sa = asa;
+  e.da = ada;
+}
+
+}  // namespace
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int acod) {
+  const bool codeKnown = acod == 0 || acod == 5 || acod == 100 || acod == -1;
+  if (RoundSolidRejected(ar, ah) || !codeKnown) return;
+  auto& e = AppendEntity(*this, kSolidC, EntSldC, EntSldCN);
+  FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int acod) {
+  const bool codeKnown = acod == 0 || acod == 100;
+  if (RoundSolidRejected(ar, ah) || !codeKnown) return;
+  auto& e = AppendEntity(*this, kSolidE, EntSldE, EntSldEN);
+  FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  if (RingRejected(ar, ah, ari)) return;
+  auto& e = AppendEntity(*this, kSolidO, EntSldO, EntSldON);
+  FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  if (RingRejected(ar, ah, ari)) return;
+  auto& e = AppendEntity(*this, kSolidG, EntSldG, EntSldGN);
+  FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+// --- Adders with given attributes --------------------------------------
+// `at` is a by-value copy, so an entry of a list that grows may be passed.
+
+void TJGdata::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2,
+                     double ay2) {
+  AddWithAttr(EntLine, EntLineN, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Ten(TJwwEntAttr at, double ax, double ay) {
+  AddWithAttr(EntPnt, EntPntN, at, [&] { A_Ten(ax, ay); });
+}
+
+void TJGdata::A_Mark(TJwwEntAttr at, double ax, double ay, double abai,
+                     double aang, int acod) {
+  AddWithAttr(EntMark, EntMarkN, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
+}
+
+void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
+  AddWithAttr(EntCirc, EntCircN, at, [&] { A_Circle(ax, ay, ar); });
+}
+
+void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa,
+                    double aea, double ah, double aka) {
+  AddWithAttr(EntArc, EntArcN, at,
+              [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
+}
+
+// The caller's colour wins over the text type's, whatever the type.
+void TJGdata::A_Text(TJwwEntAttr at, int ano, double ax1, double ay1,
+                     double ax2, double ay2, std::u16string_view am) {
+  AddWithAttr(EntText, EntTextN, at,
+              [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
+}
+
+// All three attribute records take the caller's; the text of a type 1..10
+// keeps that type's colour.
+void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
+                    double ly2, double tx1, double ty1, double tx2, double ty2,
+                    std::u16string_view m) {
+  const bool added = AddWithAttr(EntDim, EntDimN, at, [&] {
+    A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+  });
+  if (!added) return;
+  TJwwEntDim& e = EntDim[static_cast<std::size_t>(EntDimN - 1)];
+  e.lin.att = at;
+  e.txt.att = at;
+  if (e.txt.cn >= 1 && e.txt.cn <= 10)
+    e.txt.att.Col = Mojisyu[static_cast<std::size_t>(e.txt.cn)].col;
+}
+
+void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2,
+                       double ay2) {
+  AddWithAttr(EntSld2, EntSld2N, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
+}
+
+void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2,
+                       double ay2, double ax3, double ay3) {
+  AddWithAttr(EntSld3, EntSld3N, at,
+              [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
+}
+
+// The four points may reduce to a triangle, which lands in the
+// three-point list; whichever list grew takes the caller's attributes.
+void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2,
+                       double ay2, double ax3, double ay3, double ax4,
+                       double ay4) {
+  const int triangles = EntSld3N;
+  const bool added4 = AddWithAttr(EntSld4, EntSld4N, at, [&] {
+    A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+  });
+  if (!added4 && EntSld3N != triangles && EntSld3N > 0)
+    EntSld3[static_cast<std::size_t>(EntSld3N - 1)].att = at;
+}
+
+void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar,
+                       double ah, double aka, double asa, double ada,
+                       int acod) {
+  AddWithAttr(EntSldC, EntSldCN, at,
+              [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar,
+                       double ah, double aka, double asa, double ada,
+                       int acod) {
+  AddWithAttr(EntSldE, EntSldEN, at,
+              [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
+}
+
+void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar,
+                       double ah, double aka, double asa, double ada,
+                       double ari) {
+  AddWithAttr(EntSldO, EntSldON, at,
+              [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
+}
+
+void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar,
+                       double ah, double aka, double asa, double ada,
+                       double ari) {
+  AddWithAttr(EntSldG, EntSldGN, at,
+              [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
+}
