@@ -1,1 +1,480 @@
-// placeholder
+// Whole text files on POSIX: reading and writing bytes, byte-order marks,
+// UTF-8 and UTF-16 by hand, and Windows-31J through iconv.
+#include "platform/TextFile.h"
+
+#include <algorithm>  // std::min
+#include <bit>        // std::endian
+#include <cerrno>     // errno, EINTR, EILSEQ, EINVAL, E2BIG
+#include <new>        // std::bad_alloc
+#include <optional>   // std::optional
+#include <stdexcept>  // std::length_error
+
+#include <fcntl.h>     // open
+#include <iconv.h>     // iconv_open, iconv, iconv_close
+#include <sys/stat.h>  // fstat, stat
+#include <unistd.h>    // read, write, close, unlink
+
+namespace detail {
+namespace {
+
+// The legacy code page of the host's files.
+constexpr const char* kLegacyCodePage = "CP932";
+// UTF-16 in the order of char16_t in memory, so iconv writes code units.
+constexpr const char* kNativeUtf16 =
+    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+constexpr char16_t kReplacement = 0xFFFD;
+// DecodeLines converts this much input at a time.
+constexpr std::size_t kPieceBytes = 256 * 1024;
+
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
+  ~Iconv() {
+    if (ok()) ::iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // One call of iconv; false with errno set when it stopped early.
+  bool Convert(const char*& in, std::size_t& inLeft, char*& out,
+               std::size_t& outLeft) const {
+    char* inPtr = const_cast<char*>(in);  // iconv does not write the input
+    const std::size_t r = ::iconv(cd_, &inPtr, &inLeft, &out, &outLeft);
+    in = inPtr;
+    return r != static_cast<std::size_t>(-1);
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+struct DecodeStep {
+  std::size_t consumed = 0;  // input bytes used
+  std::size_t written = 0;   // code units produced
+};
+
+// Turns bytes of one encoding into UTF-16 code units, a buffer at a time.
+// Unless `last`, a sequence cut off at the end of the input is left
+// unconsumed for the next call; with `last` it becomes one U+FFFD.
+class Decoder {
+ public:
+  explicit Decoder(TextEncoding encoding) : encoding_(encoding) {
+    if (encoding == TextEncoding::Legacy)
+      legacy_.emplace(kNativeUtf16, kLegacyCodePage);
+  }
+
+  // Stops early when `out` has fewer than two free units.
+  DecodeStep Decode(std::string_view in, bool last, char16_t* out,
+                    std::size_t cap) {
+    switch (encoding_) {
+      case TextEncoding::Utf8:
+        return DecodeUtf8(in, last, out, cap);
+      case TextEncoding::Utf16LE:
+        return DecodeUtf16(in, last, out, cap, false);
+      case TextEncoding::Utf16BE:
+        return DecodeUtf16(in, last, out, cap, true);
+      case TextEncoding::Legacy:
+        break;
+    }
+    return DecodeLegacy(in, last, out, cap);
+  }
+
+ private:
+  static DecodeStep DecodeUtf8(std::string_view in, bool last, char16_t* out,
+                               std::size_t cap) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    std::size_t o = 0;
+    while (i < n && o + 2 <= cap) {
+      const unsigned char b = p[i];
+      if (b < 0x80) {
+        out[o++] = b;
+        ++i;
+        continue;
+      }
+      // Well-formed sequences only: no overlong forms, no surrogates, nothing
+      // above U+10FFFF (the second byte's range depends on the first).
+      std::size_t len = 0;
+      char32_t cp = 0;
+      unsigned char lo = 0x80;
+      unsigned char hi = 0xBF;
+      if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+        cp = b & 0x1Fu;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        cp = b & 0x0Fu;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        cp = b & 0x07u;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+      } else {
+        out[o++] = kReplacement;
+        ++i;
+        continue;
+      }
+      std::size_t k = 1;
+      for (; k < len && i + k < n; ++k) {
+        const unsigned char c = p[i + k];
+        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) break;
+        cp = (cp << 6) | (c & 0x3Fu);
+      }
+      if (k == len) {
+        if (cp >= 0x10000) {
+          cp -= 0x10000;
+          out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+          out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+          out[o++] = static_cast<char16_t>(cp);
+        }
+        i += len;
+      } else if (i + k == n) {
+        // A sequence cut off by the end of the input.
+        if (!last) break;
+        out[o++] = kReplacement;
+        i = n;
+      } else {
+        out[o++] = kReplacement;
+        ++i;
+      }
+    }
+    return {i, o};
+  }
+
+  static DecodeStep DecodeUtf16(std::string_view in, bool last, char16_t* out,
+                                std::size_t cap, bool bigEndian) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    const std::size_t units = std::min(n / 2, cap > 0 ? cap - 1 : 0);
+    const std::size_t hiByte = bigEndian ? 0 : 1;
+    for (std::size_t u = 0; u < units; ++u) {
+      out[u] =
+          static_cast<char16_t>(p[2 * u + hiByte] << 8 | p[2 * u + 1 - hiByte]);
+    }
+    DecodeStep step{2 * units, units};
+    if (last && step.consumed + 1 == n && step.written < cap) {
+      out[step.written++] = kReplacement;  // an odd trailing byte
+      step.consumed = n;
+    }
+    return step;
+  }
+
+  DecodeStep DecodeLegacy(std::string_view in, bool last, char16_t* out,
+                          std::size_t cap) {
+    if (!legacy_ || !legacy_->ok()) return DecodeAsciiOnly(in, out, cap);
+    const char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t outLeft = cap * sizeof(char16_t);
+    const auto written = [&] {
+      return static_cast<std::size_t>(outPtr - reinterpret_cast<char*>(out)) /
+             sizeof(char16_t);
+    };
+    while (inLeft > 0 && outLeft >= 2 * sizeof(char16_t)) {
+      if (legacy_->Convert(inPtr, inLeft, outPtr, outLeft)) break;
+      if (errno == E2BIG) break;
+      if (errno == EINVAL && !last) break;  // the rest comes with more input
+      // An undecodable byte, or a sequence cut off at the very end.
+      out[written()] = kReplacement;
+      outPtr += sizeof(char16_t);
+      outLeft -= sizeof(char16_t);
+      const std::size_t skip = errno == EINVAL ? inLeft : 1;
+      inPtr += skip;
+      inLeft -= skip;
+    }
+    return {static_cast<std::size_t>(inPtr - in.data()), written()};
+  }
+
+  // Without the code page converter: ASCII passes, every other byte is
+  // replaced, so that a file still reads as far as it can.
+  static DecodeStep DecodeAsciiOnly(std::string_view in, char16_t* out,
+                                    std::size_t cap) {
+    const std::size_t n = std::min(in.size(), cap);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto b = static_cast<unsigned char>(in[i]);
+      out[i] = b < 0x80 ? b : kReplacement;
+    }
+    return {n, n};
+  }
+
+  TextEncoding encoding_;
+  std::optional<Iconv> legacy_;
+};
+
+void EncodeUtf8(std::u16string_view text, std::string& out) {
+  out.reserve(text.size() + text.size() / 2);
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    char32_t cp = text[i];
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    if (cp >= 0xD800 && cp <= 0xDFFF) {
+      if (cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
+          text[i + 1] <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00u);
+      } else {
+        out += '?';  // an unpaired surrogate has no UTF-8 form
+        continue;
+      }
+    }
+    if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
+  out.resize(text.size() * 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char hi = static_cast<char>(text[i] >> 8);
+    const char lo = static_cast<char>(text[i] & 0xFF);
+    out[2 * i] = bigEndian ? hi : lo;
+    out[2 * i + 1] = bigEndian ? lo : hi;
+  }
+}
+
+bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+void EncodeLegacy(std::u16string_view text, std::string& out) {
+  const Iconv cd(kLegacyCodePage, kNativeUtf16);
+  if (!cd.ok()) {
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) ++i;
+      out += text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
+    }
+    return;
+  }
+  // Two bytes per code unit always suffice for Windows-31J and for "?".
+  out.resize(text.size() * 2 + 16);
+  const char* const base = reinterpret_cast<const char*>(text.data());
+  const char* in = base;
+  std::size_t inLeft = text.size() * sizeof(char16_t);
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (cd.Convert(in, inLeft, outPtr, outLeft)) break;
+    if (errno == E2BIG || outLeft == 0) {
+      const std::size_t used = static_cast<std::size_t>(outPtr - out.data());
+      out.resize(out.size() * 2);
+      outPtr = out.data() + used;
+      outLeft = out.size() - used;
+      continue;
+    }
+    // A character the code page lacks, or an unpaired surrogate: one "?";
+    // a surrogate pair is one character.
+    const std::size_t at =
+        static_cast<std::size_t>(in - base) / sizeof(char16_t);
+    const bool pair =
+        at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
+    const std::size_t skip = std::min<std::size_t>(pair ? 4 : 2, inLeft);
+    *outPtr++ = '?';
+    --outLeft;
+    in += skip;
+    inLeft -= skip;
+  }
+  out.resize(static_cast<std::size_t>(outPtr - out.data()));
+}
+
+bool IsRegularFile(const char* name) {
+  struct stat st {};
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const std::size_t chunk = std::min<std::size_t>(left, 1u << 30);
+    const ssize_t n = ::write(fd, p, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
+  if (fn.empty()) return std::nullopt;
+  // Non-blocking open so that a FIFO cannot hang the reader; it is refused
+  // below like every other non-regular file.
+  const int fd = ::open(fn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> result;
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+      std::string bytes;
+      bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+      std::size_t got = 0;
+      bool ok = true;
+      for (;;) {
+        if (got == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          ok = false;
+          break;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      if (ok) {
+        bytes.resize(got);
+        result = std::move(bytes);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    result.reset();
+  } catch (const std::length_error&) {
+    result.reset();
+  }
+  ::close(fd);
+  return result;
+}
+
+TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
+  struct Mark {
+    std::string_view bytes;
+    TextEncoding encoding;
+  };
+  static constexpr Mark kMarks[] = {
+      {"\xEF\xBB\xBF", TextEncoding::Utf8},
+      {"\xFF\xFE", TextEncoding::Utf16LE},
+      {"\xFE\xFF", TextEncoding::Utf16BE},
+  };
+  for (const Mark& mark : kMarks) {
+    if (bytes.starts_with(mark.bytes)) {
+      markLength = mark.bytes.size();
+      return mark.encoding;
+    }
+  }
+  markLength = 0;
+  return TextEncoding::Legacy;
+}
+
+std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
+  Decoder decoder(encoding);
+  std::u16string out(bytes.size() + 2, u'\0');
+  std::size_t i = 0;
+  std::size_t o = 0;
+  while (i < bytes.size()) {
+    const DecodeStep step =
+        decoder.Decode(bytes.substr(i), true, out.data() + o, out.size() - o);
+    i += step.consumed;
+    o += step.written;
+    if (step.consumed == 0) out.resize(out.size() * 2 + 16);
+  }
+  out.resize(o);
+  return out;
+}
+
+void DecodeLines(std::string_view bytes, TextEncoding encoding,
+                 const std::function<void(std::u16string_view)>& onLine) {
+  Decoder decoder(encoding);
+  // Decoded units of one piece (never more than its bytes, plus a U+FFFD)
+  // and the start of a line that goes on into the next piece.
+  std::u16string chunk(std::min(bytes.size(), kPieceBytes) + 8, u'\0');
+  std::u16string carry;
+  bool skipLineFeed = false;  // the previous piece ended in CR
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::string_view piece = bytes.substr(i, kPieceBytes);
+    bool last = i + piece.size() == bytes.size();
+    DecodeStep step = decoder.Decode(piece, last, chunk.data(), chunk.size());
+    if (step.consumed == 0) {
+      // Cannot happen with a piece larger than any sequence; decode it whole
+      // rather than loop for ever.
+      step = decoder.Decode(piece, true, chunk.data(), chunk.size());
+      if (step.consumed == 0) break;
+    }
+    i += step.consumed;
+
+    const char16_t* u = chunk.data();
+    const std::size_t m = step.written;
+    std::size_t start = 0;
+    if (skipLineFeed && m > 0) {
+      if (u[0] == u'\n') start = 1;
+      skipLineFeed = false;
+    }
+    for (std::size_t k = start; k < m; ++k) {
+      const char16_t c = u[k];
+      if (c != u'\r' && c != u'\n') continue;
+      if (carry.empty()) {
+        onLine(std::u16string_view(u + start, k - start));
+      } else {
+        carry.append(u + start, k - start);
+        onLine(carry);
+        carry.clear();
+      }
+      if (c == u'\r') {
+        if (k + 1 < m) {
+          if (u[k + 1] == u'\n') ++k;
+        } else {
+          skipLineFeed = true;
+        }
+      }
+      start = k + 1;
+    }
+    if (start < m) carry.append(u + start, m - start);
+  }
+  if (!carry.empty()) onLine(carry);
+}
+
+std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
+  std::string out;
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      EncodeUtf8(text, out);
+      break;
+    case TextEncoding::Utf16LE:
+      EncodeUtf16(text, false, out);
+      break;
+    case TextEncoding::Utf16BE:
+      EncodeUtf16(text, true, out);
+      break;
+    case TextEncoding::Legacy:
+      EncodeLegacy(text, out);
+      break;
+  }
+  return out;
+}
+
+bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
+  if (fn.empty()) return false;
+  const char* name = fn.c_str();
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool ok = fd >= 0;
+  if (ok) {
+    ok = WriteAll(fd, bytes);
+    if (::close(fd) != 0) ok = false;
+  }
+  // Whatever was left behind is incomplete; a device or a folder under that
+  // name is not ours to remove.
+  if (!ok && IsRegularFile(name)) ::unlink(name);
+  return ok;
+}
+
+}  // namespace detail
