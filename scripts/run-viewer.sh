@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the built t318 beside a copy of the sample temp file.
+# With a display it runs in the foreground. Without one (DISPLAY unset) it
+# runs on a private Xvfb screen: after about 2 s the screen is saved as a PNG,
+# whose path is printed, and the window is closed as by its close box, so the
+# placement file is written as on a normal close.
+# Usage: scripts/run-viewer.sh BUILD_DIR [SCREENSHOT.png]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: run-viewer.sh BUILD_DIR [SCREENSHOT.png]}" && pwd)
+exe="$build/src/t318/t318"
+grab="$build/src/t318/grab_screen"
+title="t318 - レイヤ状態を見る"
+
+for target in "$exe" "$grab"; do
+  [ -x "$target" ] || cmake --build "$build" --target "$(basename "$target")"
+done
+cp "$root/examples/sample/JWC_TEMP.TXT" "$(dirname "$exe")/"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$exe"
+fi
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+# Layer names are Japanese; without a CJK font they show as boxes.
+fc-list :lang=ja 2>/dev/null | grep -q . || missing+=(fonts-noto-cjk)
+if ((${#missing[@]})); then
+  apt-get update -qq && apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+shot=${2:-$build/t318-screen.png}
+n=99
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [ -S "/tmp/.X11-unix/X$n" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$n"
+
+"$exe" &
+viewer=$!
+sleep 2
+"$grab" "$shot" "$title" || echo "the window could not be closed cleanly" >&2
+for _ in $(seq 50); do
+  kill -0 "$viewer" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$viewer" 2>/dev/null; then
+  echo "t318 did not close; stopping it" >&2
+  kill -TERM "$viewer"
+fi
+wait "$viewer" || true
+echo "$shot"

@@ -1,0 +1,12 @@
+#include "StateIcon.h"
+
+namespace detail {
+
+int StateIconIndex(int state) {
+  // C++ / and % truncate toward zero, as the host's states are meant; both
+  // are safe for every int, INT_MIN included (only / -1 could overflow).
+  if (state % 10 == 0) return 0;
+  return (state / 10) % 2 != 0 ? 2 : 1;
+}
+
+}  // namespace detail
