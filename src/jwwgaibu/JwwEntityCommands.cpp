@@ -67,7 +67,8 @@ std::u16string TextLine(std::u16string_view keyword, double x1, double y1,
 }
 
 // The measured length of a dimension, rounded to a multiple of 1e-10.
-// std::trunc keeps huge, infinite and NaN lengths defined.
+// std::trunc keeps huge, infinite and NaN lengths defined (a cast to an
+// integer would not be).
 double RoundedLength(double length) {
   return std::trunc(length / kTolerance + 0.5) * kTolerance;
 }
