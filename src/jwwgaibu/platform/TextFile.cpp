@@ -206,36 +206,57 @@ class Decoder {
   std::optional<Iconv> legacy_;
 };
 
-void EncodeUtf8(std::u16string_view text, std::string& out) {
-  out.reserve(text.size() + text.size() / 2);
+bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Calls `emit` with every character of the text as a code point; an unpaired
+// surrogate, which has no UTF-8 form, comes as 0xFFFFFFFF.
+template <class Emit>
+void ForEachCodePoint(std::u16string_view text, Emit&& emit) {
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
-    char32_t cp = text[i];
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    if (cp >= 0xD800 && cp <= 0xDFFF) {
-      if (cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 &&
-          text[i + 1] <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00u);
-      } else {
-        out += '?';  // an unpaired surrogate has no UTF-8 form
-        continue;
-      }
-    }
-    if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    const char16_t c = text[i];
+    if (c < 0xD800 || c > 0xDFFF) {
+      emit(static_cast<char32_t>(c));
+    } else if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1])) {
+      emit(0x10000 + ((c - 0xD800u) << 10) + (text[++i] - 0xDC00u));
     } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      emit(static_cast<char32_t>(0xFFFFFFFF));
     }
-    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+void EncodeUtf8(std::u16string_view text, std::string& out) {
+  // Two passes: the exact size first, then the bytes without reallocation.
+  std::size_t size = 0;
+  ForEachCodePoint(text, [&](char32_t cp) {
+    size += cp < 0x80        ? 1
+            : cp < 0x800     ? 2
+            : cp < 0x10000   ? 3
+            : cp <= 0x10FFFF ? 4
+                             : 1;
+  });
+  out.resize(size);
+  char* o = out.data();
+  ForEachCodePoint(text, [&](char32_t cp) {
+    if (cp < 0x80) {
+      *o++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (cp >> 6));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *o++ = static_cast<char>(0xE0 | (cp >> 12));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp <= 0x10FFFF) {
+      *o++ = static_cast<char>(0xF0 | (cp >> 18));
+      *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *o++ = '?';
+    }
+  });
 }
 
 void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
@@ -247,9 +268,6 @@ void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
     out[2 * i + 1] = bigEndian ? lo : hi;
   }
 }
-
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 void EncodeLegacy(std::u16string_view text, std::string& out) {
   const Iconv cd(kLegacyCodePage, kNativeUtf16);
@@ -263,31 +281,43 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
   }
   // Two bytes per code unit always suffice for Windows-31J and for "?".
   out.resize(text.size() * 2 + 16);
-  const char* const base = reinterpret_cast<const char*>(text.data());
-  const char* in = base;
-  std::size_t inLeft = text.size() * sizeof(char16_t);
   char* outPtr = out.data();
   std::size_t outLeft = out.size();
-  while (inLeft > 0) {
-    if (cd.Convert(in, inLeft, outPtr, outLeft)) break;
-    if (errno == E2BIG || outLeft == 0) {
+  // iconv reaches the code page through an intermediate step and, when a
+  // character fails there, converts its whole working buffer again. Calls
+  // start small after a failure and double after a success, so scattered
+  // failures cost no more than the text between them.
+  constexpr std::size_t kMinWindow = 16;
+  constexpr std::size_t kMaxWindow = 64 * 1024;
+  std::size_t window = kMaxWindow;
+  std::size_t at = 0;  // code units done
+  const std::size_t n = text.size();
+  while (at < n) {
+    std::size_t take = std::min(window, n - at);
+    if (at + take < n && IsHigh(text[at + take - 1])) ++take;  // keep pairs
+    const char* in = reinterpret_cast<const char*>(text.data() + at);
+    std::size_t inLeft = take * sizeof(char16_t);
+    const bool done = cd.Convert(in, inLeft, outPtr, outLeft);
+    const int error = errno;
+    at += take - inLeft / sizeof(char16_t);
+    if (done) {
+      window = std::min(window * 2, kMaxWindow);
+      continue;
+    }
+    if (error == E2BIG || outLeft == 0) {
       const std::size_t used = static_cast<std::size_t>(outPtr - out.data());
       out.resize(out.size() * 2);
       outPtr = out.data() + used;
       outLeft = out.size() - used;
       continue;
     }
-    // A character the code page lacks, or an unpaired surrogate: one "?";
-    // a surrogate pair is one character.
-    const std::size_t at =
-        static_cast<std::size_t>(in - base) / sizeof(char16_t);
-    const bool pair =
-        at + 1 < text.size() && IsHigh(text[at]) && IsLow(text[at + 1]);
-    const std::size_t skip = std::min<std::size_t>(pair ? 4 : 2, inLeft);
+    // A character the code page lacks, or an unpaired surrogate (cut off at
+    // the end, too): one "?"; a surrogate pair is one character.
+    const bool pair = at + 1 < n && IsHigh(text[at]) && IsLow(text[at + 1]);
     *outPtr++ = '?';
     --outLeft;
-    in += skip;
-    inLeft -= skip;
+    at += pair ? 2 : 1;
+    window = kMinWindow;
   }
   out.resize(static_cast<std::size_t>(outPtr - out.data()));
 }
