@@ -15,14 +15,16 @@ namespace {
 // comment) would slip a command of its own into the file. The reader drops
 // control characters inside a text anyway, so nothing readable is lost.
 void AppendOneLine(std::u16string& text, std::u16string_view line) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != u'\r' && line[i] != u'\n') continue;
-    text.append(line.data() + start, i - start);
-    start = i + 1;
+  // Raw pointers keep the scan of a million lines cheap in every build.
+  const char16_t* start = line.data();
+  const char16_t* const end = start + line.size();
+  for (const char16_t* p = start; p != end; ++p) {
+    if (*p != u'\r' && *p != u'\n') continue;
+    text.append(start, static_cast<std::size_t>(p - start));
+    start = p + 1;
   }
-  text.append(line.data() + start, line.size() - start);
-  text += u"\r\n";
+  text.append(start, static_cast<std::size_t>(end - start));
+  text.append(u"\r\n", 2);
 }
 
 }  // namespace
