@@ -2,11 +2,11 @@
 // everything that was read: re-emission in both forms and the command file.
 #include <unistd.h>  // getpid
 
-#include <cstddef>     // std::size_t
-#include <cstdint>     // std::uint8_t
-#include <filesystem>  // temporary paths
-#include <string>      // std::to_string
-#include <string_view> // std::string_view
+#include <cstddef>      // std::size_t
+#include <cstdint>      // std::uint8_t
+#include <filesystem>   // temporary paths
+#include <string>       // std::to_string
+#include <string_view>  // std::string_view
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -14,12 +14,19 @@
 
 namespace {
 
+// Memory-backed where there is one: the fuzzers write a file per input.
+std::filesystem::path ScratchFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 bool NeverHeld() { return false; }
 
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("t318-reader-fuzz-" + std::to_string(::getpid()));
+    auto dir =
+        ScratchFolder() / ("t318-reader-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
   }();

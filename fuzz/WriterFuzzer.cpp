@@ -15,6 +15,13 @@
 
 namespace {
 
+// Memory-backed where there is one: the fuzzers write a file per input.
+std::filesystem::path ScratchFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 bool NeverHeld() { return false; }
 
 struct Args {
@@ -23,7 +30,8 @@ struct Args {
   int I() { return in.ConsumeIntegral<int>(); }
   // Raw bits, so NaN, infinities, negative zero and subnormals all occur.
   double D() {
-    if (in.ConsumeBool()) return static_cast<double>(in.ConsumeIntegralInRange<int>(-4, 4));
+    if (in.ConsumeBool())
+      return static_cast<double>(in.ConsumeIntegralInRange<int>(-4, 4));
     std::uint64_t bits = in.ConsumeIntegral<std::uint64_t>();
     double value;
     std::memcpy(&value, &bits, sizeof value);
@@ -76,8 +84,12 @@ const Op kOps[] = {
     [](TJGdata& j, Args&) { j.S_PLine(); },
     [](TJGdata& j, Args&) { j.S_PLineReset(); },
     [](TJGdata& j, Args& a) { j.S_Mark(a.D(), a.D(), a.D(), a.D(), a.I()); },
-    [](TJGdata& j, Args& a) { j.S_Arc(a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D()); },
-    [](TJGdata& j, Args& a) { j.S_Text(a.I(), a.D(), a.D(), a.D(), a.D(), a.T()); },
+    [](TJGdata& j, Args& a) {
+      j.S_Arc(a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D());
+    },
+    [](TJGdata& j, Args& a) {
+      j.S_Text(a.I(), a.D(), a.D(), a.D(), a.D(), a.T());
+    },
     [](TJGdata& j, Args& a) {
       j.S_Dim(a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.T());
     },
@@ -128,22 +140,19 @@ const Op kOps[] = {
       j.A_Solid3(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D());
     },
     [](TJGdata& j, Args& a) {
-      j.A_Solid4(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(),
-                 a.D());
+      j.A_Solid4(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D());
     },
     [](TJGdata& j, Args& a) {
       j.A_SolidC(a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.I());
     },
     [](TJGdata& j, Args& a) {
-      j.A_SolidD(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(),
-                 a.I());
+      j.A_SolidD(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.I());
     },
     [](TJGdata& j, Args& a) {
       j.A_SolidO(a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D());
     },
     [](TJGdata& j, Args& a) {
-      j.A_SolidG(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(),
-                 a.D());
+      j.A_SolidG(a.A(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D(), a.D());
     },
     // Curve numbers on built lines, as a caller may set them by hand.
     [](TJGdata& j, Args& a) {
@@ -162,9 +171,9 @@ const Op kOps[] = {
     [](TJGdata& j, Args&) { j.StopJwwGaibu(); },
     [](TJGdata& j, Args&) { j.S_Init(); },
     [](TJGdata& j, Args& a) {
-      static const auto out = std::filesystem::temp_directory_path() /
-                              ("t318-writer-fuzz-" +
-                               std::to_string(::getpid()) + ".txt");
+      static const auto out =
+          ScratchFolder() /
+          ("t318-writer-fuzz-" + std::to_string(::getpid()) + ".txt");
       j.MojiCode = a.in.ConsumeBool();
       j.SaveTempFile(out);
     },

@@ -360,15 +360,24 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
       bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
       std::size_t got = 0;
       bool ok = true;
+      // The size from fstat is read straight into place; a small probe then
+      // confirms the end, so a file that grew meanwhile is still read whole
+      // without reallocating a large buffer for the common case.
+      char probe[4096];
       for (;;) {
-        if (got == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        const bool full = got == bytes.size();
+        char* target = full ? probe : bytes.data() + got;
+        const std::size_t room = full ? sizeof probe : bytes.size() - got;
+        const ssize_t n = ::read(fd, target, room);
         if (n < 0) {
           if (errno == EINTR) continue;
           ok = false;
           break;
         }
         if (n == 0) break;
+        if (full) {
+          bytes.append(probe, static_cast<std::size_t>(n));
+        }
         got += static_cast<std::size_t>(n);
       }
       if (ok) {
