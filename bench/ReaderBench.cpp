@@ -1,5 +1,7 @@
 // Reading a temp file of 1,000,000 entities, against the floor of reading
 // the same bytes, decoding them to UTF-16 and finding every line break.
+// Times are processor time; x_floor is reading over the floor, and
+// peak_per_file the memory that reading adds, over the file's size.
 //
 // The files come from scripts/bench-reader.sh, which generates them once and
 // passes their folder in T318_BENCH_DATA (or as --data=FOLDER).
@@ -7,11 +9,12 @@
 
 #include <sys/resource.h>  // getrusage
 #include <sys/wait.h>      // waitpid
-#include <unistd.h>        // fork, pipe
+#include <unistd.h>        // fork, execl, pipe
 
-#include <chrono>      // timing the floor
-#include <cstdlib>     // std::getenv, _exit
+#include <cstdio>      // std::printf
+#include <cstdlib>     // std::getenv, std::atol
 #include <cstring>     // std::strncmp
+#include <ctime>       // clock_gettime
 #include <filesystem>  // input files
 #include <fstream>     // /proc/self/status
 #include <map>         // measured peaks, by file
@@ -46,34 +49,55 @@ long ResidentBytes() {
   return 0;
 }
 
-// Peak memory that OpenTempFile adds while reading `file`, measured in a
-// child process so that nothing the benchmark itself holds counts.
+// Peak memory that OpenTempFile adds to a fresh process: what this program
+// measures when started with --peak-of=FILE.
+long PeakOfReading(const char* file) {
+  const long start = ResidentBytes();
+  TJGdata d;
+  d.OpenTempFile(file);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024 - start;
+}
+
+// Runs this program anew to measure the peak, so that nothing the benchmark
+// itself has allocated and freed (or the allocator's tuning from it) counts.
 long PeakReadingBytes(const std::filesystem::path& file) {
   static std::map<std::filesystem::path, long> measured;
   if (auto it = measured.find(file); it != measured.end()) return it->second;
   int fds[2];
   if (::pipe(fds) != 0) return -1;
+  const std::string arg = "--peak-of=" + file.string();
   const pid_t child = ::fork();
   if (child == 0) {
+    ::dup2(fds[1], STDOUT_FILENO);
     ::close(fds[0]);
-    const long start = ResidentBytes();
-    {
-      TJGdata d;
-      d.OpenTempFile(file);
-      rusage usage{};
-      ::getrusage(RUSAGE_SELF, &usage);
-      const long peak = usage.ru_maxrss * 1024 - start;
-      [[maybe_unused]] auto n = ::write(fds[1], &peak, sizeof peak);
-    }
-    ::_exit(0);
+    ::close(fds[1]);
+    ::execl("/proc/self/exe", "reader_bench", arg.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
   }
   ::close(fds[1]);
-  long peak = -1;
-  if (child < 0 || ::read(fds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+  std::string out;
+  char buf[64];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    out.append(buf, n);
   ::close(fds[0]);
-  if (child > 0) ::waitpid(child, nullptr, 0);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  const long peak = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0
+                        ? std::atol(out.c_str())
+                        : -1;
   measured[file] = peak;
   return peak;
+}
+
+// Processor time of this process, in seconds: the machine may be shared, so
+// the comparison with the floor leaves out time spent waiting.
+double CpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The least that any reader of the file must do.
@@ -98,11 +122,9 @@ double FloorSeconds(const std::filesystem::path& file) {
   if (auto it = measured.find(file); it != measured.end()) return it->second;
   double best = 1e300;
   for (int k = 0; k < 3; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = CpuSeconds();
     benchmark::DoNotOptimize(Floor(file));
-    const std::chrono::duration<double> t =
-        std::chrono::steady_clock::now() - t0;
-    best = std::min(best, t.count());
+    best = std::min(best, CpuSeconds() - t0);
   }
   return measured[file] = best;
 }
@@ -122,18 +144,14 @@ void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
   const long peak = PeakReadingBytes(file);
   double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto* d = new TJGdata;
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = CpuSeconds();
     d->OpenTempFile(file);
-    seconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
-            .count();
-    state.PauseTiming();
+    const double t = CpuSeconds() - t0;
     benchmark::DoNotOptimize(d->EntN);
     delete d;
-    state.ResumeTiming();
+    seconds += t;
+    state.SetIterationTime(t);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
   state.counters["x_floor"] =
@@ -146,26 +164,38 @@ void BM_Floor(benchmark::State& state, const char* encoding) {
   const auto file = Input(encoding);
   if (!Usable(state, file)) return;
   const double size = static_cast<double>(std::filesystem::file_size(file));
-  for (auto _ : state) benchmark::DoNotOptimize(Floor(file));
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    benchmark::DoNotOptimize(Floor(file));
+    state.SetIterationTime(CpuSeconds() - t0);
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
 BENCHMARK_CAPTURE(BM_Floor, cp932, "cp932")
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_OpenTempFile, cp932, "cp932")
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_Floor, utf8, "utf8")
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_OpenTempFile, utf8, "utf8")
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], "--peak-of=", 10) == 0) {
+    std::printf("%ld\n", PeakOfReading(argv[1] + 10));
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (const char* env = std::getenv("T318_BENCH_DATA")) DataFolder() = env;
   for (int i = 1; i < argc; ++i) {

@@ -6,6 +6,7 @@
 #include <climits>      // INT_MAX
 #include <cmath>        // std::fabs
 #include <cstddef>      // std::size_t
+#include <cstdint>      // std::uint8_t
 #include <iterator>     // std::begin, std::end
 #include <optional>     // the file's bytes
 #include <span>         // keyword lists in the rule table
@@ -194,12 +195,52 @@ struct TJGdata::Reader {
     return false;
   }
 
+  // For each first character of F0 (ASCII; the last list for any other),
+  // the rules that can take such a line, in list order. Most lines are
+  // coordinates, which only two rules can take, so the lookup saves trying
+  // the whole list on every line.
+  struct Candidates {
+    std::array<std::uint8_t, 42> rules;
+    std::uint8_t count;
+  };
+  static const std::array<Candidates, 129>& ByFirstChar() {
+    static const std::array<Candidates, 129> table = [] {
+      std::array<Candidates, 129> t{};
+      for (std::size_t c = 0; c < t.size(); ++c) {
+        for (std::size_t r = 0; r < kRules.size(); ++r) {
+          const Rule& rule = kRules[r];
+          bool possible = false;
+          switch (rule.match) {
+            case Match::Is:
+            case Match::Begins:
+              possible = c == rule.word[0];
+              break;
+            case Match::OneOf:
+              for (const auto word : rule.words) possible |= c == word[0];
+              break;
+            case Match::Contains:
+            case Match::Any:
+              possible = true;
+              break;
+          }
+          if (possible) t[c].rules[t[c].count++] = static_cast<std::uint8_t>(r);
+        }
+      }
+      return t;
+    }();
+    return table;
+  }
+
   void Parse(TJGdata& d, std::u16string_view line) {
     fields.Split(line);
     if (fields.Blank()) return;
+    const std::u16string_view f0 = fields[0];
+    const std::size_t first = f0.empty() || f0[0] > 127 ? 128 : f0[0];
+    const Candidates& candidates = ByFirstChar()[first];
     // A rule whose keyword fits but whose field count does not lets the
     // line go on down the list.
-    for (const Rule& rule : kRules) {
+    for (std::uint8_t k = 0; k < candidates.count; ++k) {
+      const Rule& rule = kRules[candidates.rules[k]];
       if (Takes(rule, fields)) {
         rule.apply(d, fields);
         return;

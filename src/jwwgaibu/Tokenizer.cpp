@@ -9,13 +9,22 @@ namespace {
 // one instead of being held for the rest of the file.
 constexpr std::size_t kKeptCapacity = std::size_t{1} << 16;
 
+std::u16string_view Field(const char16_t* chars, std::size_t start,
+                          std::size_t end) {
+  return std::u16string_view(chars + start, end - start);
+}
+
 }  // namespace
 
 void LineFields::Split(std::u16string_view line) {
-  if (chars_.capacity() > kKeptCapacity && line.size() <= kKeptCapacity)
+  if (chars_.size() > kKeptCapacity && line.size() <= kKeptCapacity)
     std::u16string().swap(chars_);
-  chars_.clear();
+  // The kept characters never outnumber the line's, so the buffer is sized
+  // once here and written without further checks.
+  if (chars_.size() < line.size()) chars_.resize(line.size());
+  char16_t* const out = chars_.data();
 
+  std::size_t length = 0;
   std::size_t fieldStart = 0;
   std::size_t i = 0;
   bool splitting = true;
@@ -26,30 +35,23 @@ void LineFields::Split(std::u16string_view line) {
         continue;
       }
       if (c == u'=') {
-        chars_.push_back(c);
+        out[length++] = c;
         splitting = false;
         continue;
       }
       if (c == u' ' || c == u'\t') {
-        if (chars_.size() == fieldStart) continue;  // runs of blanks
-        if (i + 1 == kMaxFields) break;             // excess fields dropped
-        ends_[i++] = chars_.size();
-        fieldStart = chars_.size();
+        if (length == fieldStart) continue;  // runs of blanks
+        if (i + 1 == kMaxFields) break;      // excess fields dropped
+        fields_[i++] = Field(out, fieldStart, length);
+        fieldStart = length;
         continue;
       }
     }
     if (c < u' ') continue;
-    chars_.push_back(c);
+    out[length++] = c;
   }
-  ends_[i] = chars_.size();
+  fields_[i] = Field(out, fieldStart, length);
   count_ = static_cast<int>(i) + 1;
-
-  // Views are made only now: the buffer may have moved while it grew.
-  std::size_t start = 0;
-  for (std::size_t k = 0; k <= i; ++k) {
-    fields_[k] = std::u16string_view(chars_.data() + start, ends_[k] - start);
-    start = ends_[k];
-  }
 }
 
 void LineFields::Release() {

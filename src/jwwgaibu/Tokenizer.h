@@ -43,7 +43,6 @@ class LineFields {
 
  private:
   std::u16string chars_;  // the kept characters of the line, field by field
-  std::array<std::size_t, kMaxFields> ends_{};
   std::array<std::u16string_view, kMaxFields> fields_{};
   int count_ = 0;
 };
