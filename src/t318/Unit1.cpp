@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -28,7 +29,7 @@ static void InitResources() { Q_INIT_RESOURCE(t318); }
 
 namespace {
 
-// Values from the placement file go to Qt only within a range where its
+// Positions from the placement file go to Qt only within a range where its
 // rectangle arithmetic cannot overflow; every real screen lies well inside.
 constexpr std::int64_t kCoordLimit = QWIDGETSIZE_MAX;
 
@@ -36,8 +37,18 @@ int ClampCoord(std::int64_t v) {
   return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit));
 }
 
-int ClampSize(std::int64_t v) {
-  return static_cast<int>(std::clamp(v, std::int64_t{0}, kCoordLimit));
+// A window is never made larger than the desktop of all screens together,
+// as desktop systems limit it anyway; a damaged file could otherwise ask for
+// a window whose pixels alone take gigabytes.
+int ClampSize(std::int64_t v, int desktop) {
+  return static_cast<int>(
+      std::clamp(v, std::int64_t{0}, std::int64_t{desktop}));
+}
+
+QSize DesktopSize(const QWidget* w) {
+  const QScreen* screen = w->screen();
+  return screen ? screen->virtualSize()
+                : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 std::filesystem::path ToPath(const QString& s) {
@@ -214,12 +225,14 @@ void TForm1::SetTop(int v) { move(frameGeometry().x(), ClampCoord(v)); }
 
 void TForm1::SetWidth(int v) {
   const int frame = frameGeometry().width() - width();
-  resize(ClampSize(std::int64_t{v} - frame), height());
+  resize(ClampSize(std::int64_t{v} - frame, DesktopSize(this).width()),
+         height());
 }
 
 void TForm1::SetHeight(int v) {
   const int frame = frameGeometry().height() - height();
-  resize(width(), ClampSize(std::int64_t{v} - frame));
+  resize(width(),
+         ClampSize(std::int64_t{v} - frame, DesktopSize(this).height()));
 }
 
 void TForm1::OpenDatFile() {
