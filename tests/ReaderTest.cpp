@@ -203,8 +203,8 @@ TEST_F(Reader, Utf8WithoutMarkIsReadInTheCodePage) {
 }
 
 TEST_F(Reader, EmptyFileKeepsDefaults) {
-  for (const std::string bytes : {std::string(), std::string(kBom8),
-                                  std::string(kBom8) + "\r\n\n  \r\n\t\n"}) {
+  for (const std::string& bytes : {std::string(), std::string(kBom8),
+                                   std::string(kBom8) + "\r\n\n  \r\n\t\n"}) {
     TJGdata data;
     ASSERT_TRUE(data.OpenTempFile(dir.Write("JWC_TEMP.TXT", bytes)));
     EXPECT_EQ(data.MojiCode, !bytes.empty());
@@ -842,7 +842,7 @@ TEST_F(Reader, GarbageIsReadWithoutHarm) {
       "ly",   "lyn", "\"", "=",     " ",
       "\n",   "\r",  "\t", "msg\n", std::string(1, '\0'),
       "pl\n", "cs ", "1 ", "hrgb "};
-  for (const std::string mark :
+  for (const std::string& mark :
        {std::string(), std::string(kBom8), std::string("\xFF\xFE"),
         std::string("\xFE\xFF")}) {
     std::string bytes = mark;
