@@ -18,6 +18,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "Tokenizer.h"
+#include "platform/FileBuffer.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -718,19 +719,22 @@ void TJGdata::ParseLine(std::u16string_view line) {
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   MojiCode = false;
   if (!FileFound(fn)) return false;
-  std::optional<std::string> bytes = detail::ReadFileBytes(fn);
-  if (!bytes) return false;
+  std::optional<detail::FileBuffer> file = detail::FileBuffer::Read(fn);
+  if (!file) return false;
 
   std::size_t markLength = 0;
   const detail::TextEncoding encoding =
-      detail::DetectEncoding(*bytes, markLength);
+      detail::DetectEncoding(file->bytes(), markLength);
   MojiCode = encoding == detail::TextEncoding::Utf8;
 
-  std::string_view text(*bytes);
+  std::string_view text = file->bytes();
   text.remove_prefix(std::min(markLength, text.size()));
-  detail::DecodeLines(text, encoding,
-                      [this](std::u16string_view line) { ParseLine(line); });
-  bytes.reset();
+  // The bytes already decoded go back to the system as the records grow, so
+  // a large drawing never holds its whole file and all its records at once.
+  detail::DecodeLines(
+      text, encoding, [this](std::u16string_view line) { ParseLine(line); },
+      [&](std::size_t decoded) { file->ReleaseBefore(markLength + decoded); });
+  file.reset();
   Reader::Scratch().fields.Release();
   return true;
 }

@@ -431,7 +431,8 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
 }
 
 void DecodeLines(std::string_view bytes, TextEncoding encoding,
-                 const std::function<void(std::u16string_view)>& onLine) {
+                 const std::function<void(std::u16string_view)>& onLine,
+                 const std::function<void(std::size_t)>& onDecoded) {
   Decoder decoder(encoding);
   // Decoded units of one piece (never more than its bytes, plus a U+FFFD)
   // and the start of a line that goes on into the next piece.
@@ -478,6 +479,7 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
       start = k + 1;
     }
     if (start < m) carry.append(u + start, m - start);
+    if (onDecoded) onDecoded(i);
   }
   if (!carry.empty()) onLine(carry);
 }

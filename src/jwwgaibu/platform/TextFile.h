@@ -29,8 +29,11 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding encoding);
 // every line, split at CR LF, a lone CR and a lone LF; a break at the very
 // end opens no further line. The view is valid only during the call. Memory
 // stays bounded by the longest line, not by the size of the text.
+// After each piece, `onDecoded` (when given) learns how many bytes from the
+// start of `bytes` have been decoded and will not be looked at again.
 void DecodeLines(std::string_view bytes, TextEncoding encoding,
-                 const std::function<void(std::u16string_view)>& onLine);
+                 const std::function<void(std::u16string_view)>& onLine,
+                 const std::function<void(std::size_t)>& onDecoded = {});
 
 // Splits decoded text into lines by the same rule as DecodeLines.
 template <class OnLine>
