@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and runs them: reading a 1,000,000-entity
+# temp file against its floor, saving 1,000,000 command lines against its
+# floor, and re-emitting 1,000,000 entities with and without curve groups.
+# Usage: scripts/bench.sh [benchmark options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" test
+build=$root/build/bench
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target reader_bench writer_bench reemit_bench
+"$root/scripts/bench-reader.sh" "$build" "$@"
+"$build/bench/writer_bench" "$@"
+"$build/bench/reemit_bench" "$@"
