@@ -14,7 +14,7 @@
 
 #include <algorithm>    // std::clamp
 #include <cstdint>      // std::int64_t
-#include <iterator>     // std::size
+#include <iterator>     // std::begin, std::end
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view, std::u16string_view
 
@@ -42,7 +42,7 @@ int ClampCoord(std::int64_t v) {
 // a window whose pixels alone take gigabytes.
 int ClampSize(std::int64_t v, int desktop) {
   return static_cast<int>(
-      std::clamp(v, std::int64_t{0}, std::int64_t{desktop}));
+      std::clamp(v, std::int64_t{0}, std::int64_t{std::max(desktop, 0)}));
 }
 
 QSize DesktopSize(const QWidget* w) {
@@ -236,13 +236,19 @@ void TForm1::SetHeight(int v) {
 }
 
 void TForm1::OpenDatFile() {
-  // The file's lines in order: left, top, width, height.
+  // The file's lines in order, each with its default. (Walked by range and
+  // by pointer: g++'s sanitizer miscompiles an indexed call through a table
+  // of member pointers.)
   using Setter = void (TForm1::*)(int);
-  static constexpr Setter kSetters[] = {&TForm1::SetLeft, &TForm1::SetTop,
-                                        &TForm1::SetWidth, &TForm1::SetHeight};
-  static constexpr int kDefaults[] = {50, 50, 320, 240};
-  for (std::size_t i = 0; i < std::size(kSetters); ++i)
-    (this->*kSetters[i])(kDefaults[i]);
+  struct Edge {
+    Setter set;
+    int fallback;
+  };
+  static constexpr Edge kEdges[] = {{&TForm1::SetLeft, 50},
+                                    {&TForm1::SetTop, 50},
+                                    {&TForm1::SetWidth, 320},
+                                    {&TForm1::SetHeight, 240}};
+  for (const Edge& edge : kEdges) (this->*edge.set)(edge.fallback);
 
   if (!FileFound(DatFile)) return;
   const auto bytes = detail::ReadFileBytes(DatFile);
@@ -251,10 +257,11 @@ void TForm1::OpenDatFile() {
   const auto encoding = detail::DetectEncoding(*bytes, markLength);
   const std::u16string text =
       detail::DecodeText(std::string_view(*bytes).substr(markLength), encoding);
-  std::size_t i = 0;
+  const Edge* next = std::begin(kEdges);
   detail::ForEachLine(text, [&](std::u16string_view line) {
-    if (i < std::size(kSetters)) (this->*kSetters[i])(ToInt(line));
-    ++i;
+    if (next == std::end(kEdges)) return;  // later lines are ignored
+    const Setter set = (next++)->set;
+    (this->*set)(ToInt(line));
   });
 }
 

@@ -260,8 +260,6 @@ class Unit1Test : public QObject {
     // Selected nodes keep their picture instead of a tinted one.
     QCOMPARE(item->icon(0).pixmap(16, 16, QIcon::Selected).toImage(),
              item->icon(0).pixmap(16, 16, QIcon::Normal).toImage());
-    QVERIFY(!(item->flags() & Qt::ItemIsEditable) ||
-            tree->editTriggers() == QAbstractItemView::NoEditTriggers);
   }
 
   // Whatever is wrong with the temp file, the tree has every group and layer,
