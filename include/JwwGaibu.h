@@ -368,6 +368,10 @@ class TJGdata {
   struct Reader;
   void ParseLine(std::u16string_view line);
 
+  // Text type, sizes, colour, base point and font of a new text from the
+  // working attributes: types 1..10 from Mojisyu, any other the free type.
+  void SetEntTextType(TJwwEntText& t);
+
   // Gap-free numbering to the host's numbering.
   int GetColNo(int col);
   int GetLtpNo(int ltp);
@@ -376,6 +380,8 @@ class TJGdata {
   void PushMem(std::u16string&& line);
 
   // Re-emitters, one per kind; `no` is the entity's index in its list.
+  void S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5, int a6,
+                int a7, int a8);
   void S_EntLine(int no, int a1, int a2, int a3, int a4, int a5);
   bool S_EntPLine(int no, int pos, int& marker, int a1, int a2, int a3, int a4,
                   int a5);

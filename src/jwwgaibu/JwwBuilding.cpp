@@ -5,13 +5,17 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
+#include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
 namespace {
 
-constexpr double kEps = 1e-10;
+using detail::HasVisible;
+using detail::kTolerance;
+using detail::SamePoint;
+using detail::ZeroVector;
 
 // Entity kind codes of the order index.
 enum Kind : int {
@@ -30,53 +34,6 @@ enum Kind : int {
   kSolidO = 14,
   kSolidG = 15,
 };
-
-bool SamePoint(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-bool ZeroVector(double x, double y) {
-  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
-}
-
-bool Blank(std::u16string_view s) { return StripSpaces(s).empty(); }
-
-// The length of a dimension line as its text, rounded to a multiple of
-// 1e-10. std::trunc keeps infinite and huge lengths defined.
-std::u16string MeasuredText(double x1, double y1, double x2, double y2) {
-  const double len = Distance(x1, y1, x2, y2);
-  return RealToStr(std::trunc(len / kEps + 0.5) * kEps);
-}
-
-// What a text takes from the working text attributes.
-struct TextStyle {
-  int mbs;
-  int mjs;
-  double mw, mh, md;
-  int col;
-  const std::u16string& font;
-};
-
-// Text types 1..10 take sizes and colour from their table entry; any other
-// type is the free type with the sizes and colour given with it.
-void ApplyTextStyle(TJwwEntText& t, const TextStyle& style,
-                    const std::array<TMojisyu, 11>& mojisyu) {
-  t.cc = style.mbs;
-  t.cn = style.mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TMojisyu& m = mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = m.mw;
-    t.mh = m.mh;
-    t.md = m.md;
-    t.att.Col = m.col;
-  } else {
-    t.mw = style.mw;
-    t.mh = style.mh;
-    t.md = style.md;
-    t.att.Col = style.col;
-  }
-  t.fo = style.font;
-}
 
 // Runs `add` and, when it appended to `list`, gives the new last entry the
 // caller's attributes. `at` is the caller's copy, taken before anything grew.
@@ -199,7 +156,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
   if (acod < -7 || acod > 11) acod = -3;
-  if (std::fabs(abai) <= kEps) abai = 1.0;
+  if (std::fabs(abai) <= kTolerance) abai = 1.0;
   auto& e = AppendEntity(*this, kMark, EntMark, EntMarkN);
   e.att.Col = w_PtCol;
   e.px = ax;
@@ -210,7 +167,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kEps) return;
+  if (ar <= kTolerance) return;
   auto& e = AppendEntity(*this, kCircle, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
@@ -219,9 +176,9 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  if (ar <= kEps) return;
+  if (ar <= kTolerance) return;
   // A flat ratio would make the arc unwritable; a circular arc is meant.
-  if (std::fabs(ah) <= kEps) ah = 1.0;
+  if (std::fabs(ah) <= kTolerance) ah = 1.0;
   auto& e = AppendEntity(*this, kArc, EntArc, EntArcN);
   e.cx = ax;
   e.cy = ay;
@@ -234,12 +191,11 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-  if (ZeroVector(ax2, ay2) || Blank(am)) return;
+  if (ZeroVector(ax2, ay2) || !HasVisible(am)) return;
   if (ano < 0 || ano > 9) ano = 0;
   auto& e = AppendEntity(*this, kText, EntText, EntTextN);
   e.no = ano;
-  ApplyTextStyle(e, {w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font},
-                 Mojisyu);
+  SetEntTextType(e);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -250,8 +206,9 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  std::u16string text =
-      Blank(m) ? MeasuredText(lx1, ly1, lx2, ly2) : std::u16string(m);
+  std::u16string text = HasVisible(m)
+                            ? std::u16string(m)
+                            : detail::MeasuredLength(lx1, ly1, lx2, ly2);
   auto& e = AppendEntity(*this, kDim, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
@@ -261,8 +218,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
   e.txt.no = 2;  // dimension texts are "cs" texts
-  ApplyTextStyle(e.txt, {w_Mbs, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Font},
-                 Mojisyu);
+  SetEntTextType(e.txt);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;
@@ -345,11 +301,12 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
 namespace {
 
 bool RoundSolidRejected(double ar, double ah) {
-  return ar <= kEps || std::fabs(ah) <= kEps;
+  return ar <= kTolerance || std::fabs(ah) <= kTolerance;
 }
 
 bool RingRejected(double ar, double ah, double ari) {
-  return RoundSolidRejected(ar, ah) || ari <= kEps || ari >= ar - kEps;
+  return RoundSolidRejected(ar, ah) || ari <= kTolerance ||
+         ari >= ar - kTolerance;
 }
 
 template <class T>
@@ -369,7 +326,7 @@ void FillRoundSolid(T& e, int colour, double ax, double ay, double ar,
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown = acod == 0 || acod == 5 || acod == 100 || acod == -1;
+  const bool codeKnown = detail::Listed(detail::kSolidCCodes, acod);
   if (RoundSolidRejected(ar, ah) || !codeKnown) return;
   auto& e = AppendEntity(*this, kSolidC, EntSldC, EntSldCN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
@@ -378,7 +335,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown = acod == 0 || acod == 100;
+  const bool codeKnown = detail::Listed(detail::kSolidDCodes, acod);
   if (RoundSolidRejected(ar, ah) || !codeKnown) return;
   auto& e = AppendEntity(*this, kSolidE, EntSldE, EntSldEN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);

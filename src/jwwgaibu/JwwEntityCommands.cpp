@@ -8,29 +8,18 @@
 #include <string>            // std::u16string
 #include <utility>           // std::move
 
+#include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
 namespace {
 
-constexpr double kTolerance = 1e-10;
-
-bool Same(double xa, double ya, double xb, double yb) {
-  return std::fabs(xa - xb) < kTolerance && std::fabs(ya - yb) < kTolerance;
-}
-
-bool NearZero(double x, double y) {
-  return std::fabs(x) <= kTolerance && std::fabs(y) <= kTolerance;
-}
-
-// True when the text keeps something once spaces, ideographic spaces and
-// control characters are dropped: StripSpaces(m) is not empty, decided
-// without building the stripped copy.
-bool HasVisible(std::u16string_view m) {
-  return std::any_of(m.begin(), m.end(),
-                     [](char16_t c) { return c >= u'\x21' && c != u'\u3000'; });
-}
+using detail::HasVisible;
+using detail::kTolerance;
+using detail::Listed;
+using detail::SamePoint;
+using detail::ZeroVector;
 
 // A line of `prefix` followed by the reals, one blank before each real but
 // the first when the prefix is empty (a plain line has no keyword).
@@ -66,28 +55,12 @@ std::u16string TextLine(std::u16string_view keyword, double x1, double y1,
   return line;
 }
 
-// The measured length of a dimension, rounded to a multiple of 1e-10.
-// std::trunc keeps huge, infinite and NaN lengths defined (a cast to an
-// integer would not be).
-double RoundedLength(double length) {
-  return std::trunc(length / kTolerance + 0.5) * kTolerance;
-}
-
 bool CircularOk(double r, double h) {
   return r > kTolerance && std::fabs(h) > kTolerance;
 }
 
 bool RingOk(double r, double h, double ri) {
   return CircularOk(r, h) && ri > kTolerance && ri < r - kTolerance;
-}
-
-// The fill codes the host takes for the two kinds of circular solid.
-constexpr int kSolidCCodes[] = {0, 5, 100, -1};
-constexpr int kSolidDCodes[] = {0, 100};
-
-template <std::size_t N>
-bool Listed(const int (&codes)[N], int cod) {
-  return std::find(codes, codes + N, cod) != codes + N;
 }
 
 std::u16string CodedLine(std::u16string_view prefix,
@@ -101,7 +74,7 @@ std::u16string CodedLine(std::u16string_view prefix,
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (Same(x1, y1, x2, y2)) return;
+  if (SamePoint(x1, y1, x2, y2)) return;
   PushMem(Reals(u"", {x1, y1, x2, y2}));
 }
 
@@ -160,16 +133,16 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
-  if (NearZero(x2, y2) || !HasVisible(m)) return;
+  if (ZeroVector(x2, y2) || !HasVisible(m)) return;
   PushMem(TextLine(TextKeyword(no), x1, y1, x2, y2, m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
-  if (Same(lx1, ly1, lx2, ly2) || NearZero(tx2, ty2)) return;
+  if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string measured;
   if (!HasVisible(m)) {
-    measured = RealToStr(RoundedLength(Distance(lx1, ly1, lx2, ly2)));
+    measured = detail::MeasuredLength(lx1, ly1, lx2, ly2);
     m = measured;
   }
   PushMem(std::u16string(u"msg"));
@@ -178,13 +151,14 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (Same(x1, y1, x2, y2)) return;
+  if (SamePoint(x1, y1, x2, y2)) return;
   PushMem(Reals(u"sl ", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (Same(x1, y1, x2, y2) || Same(x2, y2, x3, y3) || Same(x3, y3, x1, y1))
+  if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) ||
+      SamePoint(x3, y3, x1, y1))
     return;
   PushMem(Reals(u"sl ", {x1, y1, x2, y2, x3, y3}));
 }
@@ -204,7 +178,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
   const double xs[] = {0, x1, x2, x3, x4};
   const double ys[] = {0, y1, y2, y3, y4};
   for (const auto& c : kCases) {
-    if (!Same(xs[c.a], ys[c.a], xs[c.b], ys[c.b])) continue;
+    if (!SamePoint(xs[c.a], ys[c.a], xs[c.b], ys[c.b])) continue;
     switch (c.act) {
       case Act::Drop:
         return;
@@ -221,13 +195,13 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(kSolidCCodes, cod)) return;
+  if (!CircularOk(r, h) || !Listed(detail::kSolidCCodes, cod)) return;
   PushMem(CodedLine(u"sc ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(kSolidDCodes, cod)) return;
+  if (!CircularOk(r, h) || !Listed(detail::kSolidDCodes, cod)) return;
   PushMem(CodedLine(u"se ", {x, y, r, h, ka, sa, da}, cod));
 }
 

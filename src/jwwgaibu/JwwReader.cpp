@@ -497,25 +497,11 @@ struct TJGdata::Reader {
   static void FillText(TJGdata& d, TJwwEntText& t, int code, const Fields& f) {
     d.SetEntAttr(t.att);
     t.no = code;
-    t.cc = d.w_Mbs;
-    t.cn = d.w_Mjs;
-    if (t.cn >= 1 && t.cn <= 10) {
-      const TMojisyu& type = d.Mojisyu[t.cn];
-      t.mw = type.mw;
-      t.mh = type.mh;
-      t.md = type.md;
-      t.att.Col = type.col;
-    } else {
-      t.mw = d.w_MjsW;
-      t.mh = d.w_MjsH;
-      t.md = d.w_MjsD;
-      t.att.Col = d.w_MjsC;
-    }
+    d.SetEntTextType(t);
     t.x1 = ToReal(f[1]);
     t.y1 = ToReal(f[2]);
     t.x2 = ToReal(f[3]);
     t.y2 = ToReal(f[4]);
-    t.fo = d.w_Font;
     t.st.assign(f[5]);
   }
   static void Text(TJGdata& d, const Fields& f) {

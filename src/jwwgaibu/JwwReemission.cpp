@@ -270,42 +270,48 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
 
 }  // namespace
 
+// Re-emits the entity at one position of the order index by its kind.
+void TJGdata::S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5,
+                       int a6, int a7, int a8) {
+  switch (entry.yn) {
+    case 1:
+      return S_EntLine(entry.no, a1, a2, a3, a4, a5);
+    case 2:
+      return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
+    case 3:
+      return S_EntArc(entry.no, a1, a2, a3, a4, a5);
+    case 4:
+      return S_EntText(entry.no, a1, a2, a6, a7);
+    case 5:
+      return S_EntTen(entry.no, a1, a2, a3, a5);
+    case 6:
+      return S_EntMark(entry.no, a1, a2, a3, a5);
+    case 7:
+      return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
+    case 9:
+      return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
+    case 10:
+      return S_EntSolid3(entry.no, a1, a2, a3, a8);
+    case 11:
+      return S_EntSolid4(entry.no, a1, a2, a3, a8);
+    case 12:
+      return S_EntSolidC(entry.no, a1, a2, a3, a8);
+    case 13:
+      return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
+    case 14:
+      return S_EntSolidO(entry.no, a1, a2, a3, a8);
+    case 15:
+      return S_EntSolidG(entry.no, a1, a2, a3, a8);
+    default:
+      return;  // blocks and unknown kinds: nothing
+  }
+}
+
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                        int a8) {
   if (Zusun) SendMem(u"bz");
   WalkIndex(*this, UsablePositions(EntN, EntNo), [&](int, TJwwEntNo entry) {
-    switch (entry.yn) {
-      case 1:
-        return S_EntLine(entry.no, a1, a2, a3, a4, a5);
-      case 2:
-        return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
-      case 3:
-        return S_EntArc(entry.no, a1, a2, a3, a4, a5);
-      case 4:
-        return S_EntText(entry.no, a1, a2, a6, a7);
-      case 5:
-        return S_EntTen(entry.no, a1, a2, a3, a5);
-      case 6:
-        return S_EntMark(entry.no, a1, a2, a3, a5);
-      case 7:
-        return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
-      case 9:
-        return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
-      case 10:
-        return S_EntSolid3(entry.no, a1, a2, a3, a8);
-      case 11:
-        return S_EntSolid4(entry.no, a1, a2, a3, a8);
-      case 12:
-        return S_EntSolidC(entry.no, a1, a2, a3, a8);
-      case 13:
-        return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
-      case 14:
-        return S_EntSolidO(entry.no, a1, a2, a3, a8);
-      case 15:
-        return S_EntSolidG(entry.no, a1, a2, a3, a8);
-      default:
-        return;  // blocks and unknown kinds: nothing
-    }
+    S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
   });
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
@@ -322,47 +328,15 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
   const int n = UsablePositions(EntN, EntNo);
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
-    switch (entry.yn) {
-      case 1: {
-        const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
-        if (line == nullptr) return;
-        if (line->CrvNo > 0) {
-          curveLines.emplace_back(line->CrvNo, pos);
-          return;
-        }
-        int marker = 0;
-        S_EntPLine(entry.no, pos, marker, a1, a2, a3, a4, a5);
-        return;
-      }
-      case 2:
-        return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
-      case 3:
-        return S_EntArc(entry.no, a1, a2, a3, a4, a5);
-      case 4:
-        return S_EntText(entry.no, a1, a2, a6, a7);
-      case 5:
-        return S_EntTen(entry.no, a1, a2, a3, a5);
-      case 6:
-        return S_EntMark(entry.no, a1, a2, a3, a5);
-      case 7:
-        return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
-      case 9:
-        return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
-      case 10:
-        return S_EntSolid3(entry.no, a1, a2, a3, a8);
-      case 11:
-        return S_EntSolid4(entry.no, a1, a2, a3, a8);
-      case 12:
-        return S_EntSolidC(entry.no, a1, a2, a3, a8);
-      case 13:
-        return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
-      case 14:
-        return S_EntSolidO(entry.no, a1, a2, a3, a8);
-      case 15:
-        return S_EntSolidG(entry.no, a1, a2, a3, a8);
-      default:
-        return;  // blocks and unknown kinds: nothing
+    if (entry.yn != 1) return S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
+    const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
+    if (line == nullptr) return;
+    if (line->CrvNo > 0) {
+      curveLines.emplace_back(line->CrvNo, pos);
+      return;
     }
+    int marker = 0;
+    S_EntPLine(entry.no, pos, marker, a1, a2, a3, a4, a5);
   });
 
   // Positions are unique, so sorting the pairs orders each curve's lines by

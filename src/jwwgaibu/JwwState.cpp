@@ -130,6 +130,24 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
   at = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
 }
 
+void TJGdata::SetEntTextType(TJwwEntText& t) {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TMojisyu& type = Mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = type.mw;
+    t.mh = type.mh;
+    t.md = type.md;
+    t.att.Col = type.col;
+  } else {
+    t.mw = w_MjsW;
+    t.mh = w_MjsH;
+    t.md = w_MjsD;
+    t.att.Col = w_MjsC;
+  }
+  t.fo = w_Font;
+}
+
 void TJGdata::CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2) { a1 = a2; }
 
 void TJGdata::S_Init() {
