@@ -2,12 +2,17 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time.
 # Usage: scripts/fuzz.sh [seconds per fuzzer, default 60]
 #   A longer run: scripts/fuzz.sh 3600
+#   A faster long run without AddressSanitizer (UndefinedBehaviorSanitizer
+#   and the standard library's index checks stay on):
+#     FUZZ_SANITIZE=undefined scripts/fuzz.sh 3600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-dir="$root/build/fuzz"
+sanitize=${FUZZ_SANITIZE:-address,undefined}
+dir="$root/build/fuzz-${sanitize//,/-}"
 CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DT318_BUILD_FUZZ=ON -DT318_BUILD_GUI=OFF \
+  -DT318_FUZZ_SANITIZE="$sanitize" -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
   -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer
 
