@@ -5,6 +5,7 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
+#include "EntityKind.h"
 #include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
@@ -12,28 +13,7 @@
 
 namespace {
 
-using detail::HasVisible;
-using detail::kTolerance;
-using detail::SamePoint;
-using detail::ZeroVector;
-
-// Entity kind codes of the order index.
-enum Kind : int {
-  kLine = 1,
-  kCircle = 2,
-  kArc = 3,
-  kText = 4,
-  kPoint = 5,
-  kMark = 6,
-  kDim = 7,
-  kSolid2 = 9,
-  kSolid3 = 10,
-  kSolid4 = 11,
-  kSolidC = 12,
-  kSolidE = 13,
-  kSolidO = 14,
-  kSolidG = 15,
-};
+using namespace detail;  // kind codes, geometric tests
 
 // Runs `add` and, when it appended to `list`, gives the new last entry the
 // caller's attributes. `at` is the caller's copy, taken before anything grew.

@@ -14,6 +14,7 @@
 #include <string_view>  // std::u16string_view
 #include <vector>       // entity lists
 
+#include "EntityKind.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -22,6 +23,8 @@
 #include "platform/TextFile.h"
 
 namespace {
+
+using namespace detail;  // kind codes
 
 using Fields = detail::LineFields;
 
@@ -33,25 +36,6 @@ constexpr int kDimensionTextCode = 2;  // "cs" closes a waiting dimension
 // Attribute-bit lines; "z1" sets bit 0, "z5" bit 4.
 constexpr std::u16string_view kAttrBitWords[] = {u"z1", u"z2", u"z3", u"z4",
                                                  u"z5"};
-
-// Kind codes of the entity order index.
-enum Kind : int {
-  kLine = 1,
-  kCircle = 2,
-  kArc = 3,
-  kText = 4,
-  kPoint = 5,
-  kMark = 6,
-  kDim = 7,
-  kBlock = 8,
-  kSolid2 = 9,
-  kSolid3 = 10,
-  kSolid4 = 11,
-  kSolidC = 12,
-  kSolidE = 13,
-  kSolidO = 14,
-  kSolidG = 15,
-};
 
 // `s` without its first `k` code units; empty when it is shorter.
 std::u16string_view Tail(std::u16string_view s, std::size_t k) {

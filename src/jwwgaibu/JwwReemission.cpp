@@ -6,6 +6,7 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
@@ -111,8 +112,9 @@ bool TJGdata::S_EntPLine(int no, int pos, int& marker, int a1, int a2, int a3,
   const long long next = static_cast<long long>(pos) + 1;
   if (next >= 0 && next < UsablePositions(EntN, EntNo) && marker > 0) {
     const TJwwEntNo& entry = EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following =
-        entry.yn == 1 ? Stored(EntLine, EntLineN, entry.no) : nullptr;
+    const TJwwEntLine* following = entry.yn == detail::kLine
+                                       ? Stored(EntLine, EntLineN, entry.no)
+                                       : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
   }
   if (!goesOn) {
@@ -274,33 +276,33 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
 void TJGdata::S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5,
                        int a6, int a7, int a8) {
   switch (entry.yn) {
-    case 1:
+    case detail::kLine:
       return S_EntLine(entry.no, a1, a2, a3, a4, a5);
-    case 2:
+    case detail::kCircle:
       return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
-    case 3:
+    case detail::kArc:
       return S_EntArc(entry.no, a1, a2, a3, a4, a5);
-    case 4:
+    case detail::kText:
       return S_EntText(entry.no, a1, a2, a6, a7);
-    case 5:
+    case detail::kPoint:
       return S_EntTen(entry.no, a1, a2, a3, a5);
-    case 6:
+    case detail::kMark:
       return S_EntMark(entry.no, a1, a2, a3, a5);
-    case 7:
+    case detail::kDim:
       return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
-    case 9:
+    case detail::kSolid2:
       return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
-    case 10:
+    case detail::kSolid3:
       return S_EntSolid3(entry.no, a1, a2, a3, a8);
-    case 11:
+    case detail::kSolid4:
       return S_EntSolid4(entry.no, a1, a2, a3, a8);
-    case 12:
+    case detail::kSolidC:
       return S_EntSolidC(entry.no, a1, a2, a3, a8);
-    case 13:
+    case detail::kSolidE:
       return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
-    case 14:
+    case detail::kSolidO:
       return S_EntSolidO(entry.no, a1, a2, a3, a8);
-    case 15:
+    case detail::kSolidG:
       return S_EntSolidG(entry.no, a1, a2, a3, a8);
     default:
       return;  // blocks and unknown kinds: nothing
@@ -328,7 +330,8 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
   const int n = UsablePositions(EntN, EntNo);
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
-    if (entry.yn != 1) return S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
+    if (entry.yn != detail::kLine)
+      return S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
     const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {

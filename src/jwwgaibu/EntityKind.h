@@ -1,0 +1,24 @@
+// Kind codes of the entity order index EntNo, one per entity list.
+#pragma once
+
+namespace detail {
+
+enum Kind : int {
+  kLine = 1,
+  kCircle = 2,
+  kArc = 3,
+  kText = 4,
+  kPoint = 5,
+  kMark = 6,
+  kDim = 7,
+  kBlock = 8,
+  kSolid2 = 9,
+  kSolid3 = 10,
+  kSolid4 = 11,
+  kSolidC = 12,  // the "sc" line
+  kSolidE = 13,  // the "se" line
+  kSolidO = 14,  // the "so" line
+  kSolidG = 15,  // the "sg" line
+};
+
+}  // namespace detail
