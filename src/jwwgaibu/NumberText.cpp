@@ -21,6 +21,16 @@ int HexValue(char16_t c) {
   return -1;
 }
 
+// Both number grammars open with spaces (U+0020 only) and one optional sign
+// directly before the number. Returns the position after them.
+std::size_t SkipSpacesAndSign(std::u16string_view s, bool& negative) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == u' ') ++i;
+  negative = i < s.size() && s[i] == u'-';
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+  return i;
+}
+
 std::u16string Widen(const char* first, const char* last) {
   return std::u16string(first, last);  // ASCII only: each byte is one unit
 }
@@ -54,13 +64,8 @@ bool ReadDecimal(std::u16string_view s, std::size_t i, std::uint32_t& value) {
 }  // namespace
 
 int ToInt(std::u16string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
   bool negative = false;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-    negative = s[i] == u'-';
-    ++i;
-  }
+  std::size_t i = SkipSpacesAndSign(s, negative);
   if (i >= s.size()) return 0;
 
   std::size_t hexStart = 0;
@@ -94,13 +99,8 @@ std::u16string ToStr(int v) {
 }
 
 double ToReal(std::u16string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
   bool negative = false;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-    negative = s[i] == u'-';
-    ++i;
-  }
+  std::size_t i = SkipSpacesAndSign(s, negative);
   if (i >= s.size()) return 0.0;
 
   // Mantissa: digits [. digits]; either run may be empty.
