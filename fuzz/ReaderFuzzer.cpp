@@ -1,35 +1,20 @@
 // Feeds arbitrary bytes to the reader as a temp file, then writes back
 // everything that was read: re-emission in both forms and the command file.
-#include <unistd.h>  // getpid
-
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::uint8_t
 #include <filesystem>   // temporary paths
-#include <string>       // std::to_string
 #include <string_view>  // std::string_view
 
+#include "FuzzSupport.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "platform/TextFile.h"
 
 namespace {
 
-// Memory-backed where there is one: the fuzzers write a file per input.
-std::filesystem::path ScratchFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
-  return std::filesystem::temp_directory_path();
-}
-
-bool NeverHeld() { return false; }
-
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto dir =
-        ScratchFolder() / ("t318-reader-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
+  static const std::filesystem::path folder =
+      fuzzsupport::ScratchFolder("t318-reader-fuzz");
   return folder;
 }
 
@@ -37,7 +22,7 @@ const std::filesystem::path& Folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  SetEscapeProbe(&NeverHeld);
+  SetEscapeProbe(&fuzzsupport::NeverHeld);
   const auto input = Folder() / "JWC_TEMP.TXT";
   const auto output = Folder() / "JWC_OUT.TXT";
   if (!detail::WriteFileBytes(

@@ -1,7 +1,6 @@
 // Drives the command writer and entity building with arbitrary arguments:
 // any integer, any double (NaN and infinities included), any text.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>  // getpid
 
 #include <array>       // the operation table
 #include <cstdint>     // std::uint8_t
@@ -10,19 +9,11 @@
 #include <functional>  // std::function
 #include <string>      // std::u16string
 
+#include "FuzzSupport.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
 namespace {
-
-// Memory-backed where there is one: the fuzzers write a file per input.
-std::filesystem::path ScratchFolder() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
-  return std::filesystem::temp_directory_path();
-}
-
-bool NeverHeld() { return false; }
 
 struct Args {
   FuzzedDataProvider& in;
@@ -172,8 +163,7 @@ const Op kOps[] = {
     [](TJGdata& j, Args&) { j.S_Init(); },
     [](TJGdata& j, Args& a) {
       static const auto out =
-          ScratchFolder() /
-          ("t318-writer-fuzz-" + std::to_string(::getpid()) + ".txt");
+          fuzzsupport::ScratchFolder("t318-writer-fuzz") / "out.txt";
       j.MojiCode = a.in.ConsumeBool();
       j.SaveTempFile(out);
     },
@@ -183,7 +173,7 @@ const Op kOps[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  SetEscapeProbe(&NeverHeld);
+  SetEscapeProbe(&fuzzsupport::NeverHeld);
   FuzzedDataProvider in(data, size);
   Args args{in};
   TJGdata jg;
