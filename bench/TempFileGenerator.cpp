@@ -52,6 +52,18 @@ class Random {
   const T& Pick(const std::array<T, N>& table) {
     return table[static_cast<std::size_t>(Below(static_cast<int>(N)))];
   }
+  // An entry of a table whose entries carry a `weight`, by that weight.
+  template <class T, std::size_t N>
+  const T& Weighted(const std::array<T, N>& table) {
+    int total = 0;
+    for (const T& e : table) total += e.weight;
+    int pick = Below(total);
+    for (const T& e : table) {
+      if (pick < e.weight) return e;
+      pick -= e.weight;
+    }
+    return table.back();
+  }
 
  private:
   std::uint64_t state_;
@@ -109,11 +121,21 @@ constexpr std::array<TextName, 24> kTexts = {{
     {u"P-", true},
     {u"ﾛﾌﾄ", true},
 }};
-constexpr std::array<std::u16string_view, 10> kTextKeys = {
-    u"ch", u"ch", u"ch", u"ch", u"ch", u"cv", u"cr", u"co", u"ct", u"cz"};
 // "cs" outside a dimension is a text like the others.
-constexpr std::array<std::u16string_view, 4> kRareTextKeys = {u"cp", u"ck",
-                                                              u"c2", u"cs"};
+struct TextKey {
+  std::u16string_view key;
+  int weight;
+};
+constexpr std::array<TextKey, 10> kTextKeys = {{{u"ch", 72},
+                                                {u"cv", 6},
+                                                {u"cs", 4},
+                                                {u"cr", 3},
+                                                {u"cp", 3},
+                                                {u"co", 3},
+                                                {u"ct", 3},
+                                                {u"c2", 2},
+                                                {u"ck", 2},
+                                                {u"cz", 2}}};
 constexpr std::array<std::u16string_view, 8> kBlocks = {
     u"Column_C1", u"ｴｱｺﾝ室内機", u"便器",     u"洗面台",
     u"Door-900",  u"WIN_1690",   u"照明器具", u"Tree"};
@@ -240,6 +262,19 @@ void Generator::Header() {
   EndLine();
 }
 
+// An indexed point, some with the marker of their kind after the number.
+void IndexedPoint(Generator& g) {
+  constexpr std::array<std::u16string_view, 6> kMarkers = {u"",   u"",   u"-",
+                                                           u"ln", u"ci", u"ch"};
+  g.NewDecimals();
+  g.Append(u"hp");
+  g.AppendInt(g.rng.Between(1, 99));
+  g.Append(g.rng.Pick(kMarkers));
+  g.Point(g.rng.Real(-30000, 30000), g.rng.Real(-30000, 30000));
+  g.EndLine();
+  ++g.c.indexedPoints;
+}
+
 // The host's current group and layer, then every group with its layers.
 void Generator::Layers() {
   c.currentGroup = rng.Below(16);
@@ -271,18 +306,7 @@ void Generator::Layers() {
       Line(c.layerNames[i]);
     }
   }
-  // Indexed points, some with the marker of their kind after the number.
-  constexpr std::array<std::u16string_view, 6> kMarkers = {u"",   u"",   u"-",
-                                                           u"ln", u"ci", u"ch"};
-  for (int k = 0; k < 12; ++k) {
-    NewDecimals();
-    Append(u"hp");
-    AppendInt(rng.Between(1, 99));
-    Append(rng.Pick(kMarkers));
-    Point(rng.Real(-30000, 30000), rng.Real(-30000, 30000));
-    EndLine();
-    ++c.indexedPoints;
-  }
+  for (int k = 0; k < 12; ++k) IndexedPoint(*this);
   for (const auto* l :
        {u"lc2", u"lt1", u"lw0", u"cn3", u"cc0", u"cn\"$ＭＳ ゴシック", u"pn1"})
     Line(l);
@@ -363,16 +387,17 @@ struct AttributeLine {
   int chance;
   AttributeWriter write;
 };
-constexpr std::array<AttributeLine, 9> kAttributeLines = {{
-    {600, Colour},
-    {120, LineType},
-    {70, Width},
-    {130, TextType},
+constexpr std::array<AttributeLine, 10> kAttributeLines = {{
+    {900, Colour},
+    {145, LineType},
+    {115, Width},
+    {160, TextType},
     {80, BasePoint},
-    {30, Font},
-    {90, PointColour},
-    {30, AttributeBits},
-    {10, PointNumber},
+    {33, Font},
+    {75, PointColour},
+    {37, AttributeBits},
+    {25, PointNumber},
+    {3, IndexedPoint},
 }};
 
 // ---- Entity lines.
@@ -469,8 +494,7 @@ void TextBody(Generator& g, std::u16string_view key) {
 }
 
 int Text(Generator& g, int) {
-  TextBody(g,
-           g.rng.Below(20) ? g.rng.Pick(kTextKeys) : g.rng.Pick(kRareTextKeys));
+  TextBody(g, g.rng.Weighted(kTextKeys).key);
   g.Count(kText);
   return 1;
 }
@@ -633,11 +657,6 @@ constexpr std::array<EntityLine, 16> kEntityLines = {{
     {4, RoundSolid<kSolidO>},
     {2, RoundSolid<kSolidG>},
 }};
-constexpr int kTotalWeight = [] {
-  int sum = 0;
-  for (const auto& e : kEntityLines) sum += e.weight;
-  return sum;
-}();
 
 std::u16string Generator::Run(int entities) {
   Header();
@@ -646,14 +665,11 @@ std::u16string Generator::Run(int entities) {
   for (int left = entities; left > 0;) {
     if (untilMove-- == 0) {
       MoveLayer();
-      untilMove = rng.Between(20, 80);
+      untilMove = rng.Between(10, 52);
     }
     for (const auto& a : kAttributeLines)
       if (rng.Chance(a.chance)) a.write(*this);
-    int pick = rng.Below(kTotalWeight);
-    const EntityLine* e = kEntityLines.data();
-    while (pick >= e->weight) pick -= (e++)->weight;
-    left -= e->write(*this, left);
+    left -= rng.Weighted(kEntityLines).write(*this, left);
   }
   return std::move(text);
 }
