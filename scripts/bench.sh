@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and runs them: reading a 1,000,000-entity
-# temp file against its floor, saving 1,000,000 command lines against its
-# floor, and re-emitting 1,000,000 entities with and without curve groups.
+# temp file (made by the project's gen_temp_file) against its floor, saving
+# 1,000,000 command lines against its floor, and re-emitting 1,000,000
+# entities with and without curve groups. Needs nothing outside the
+# repository but Debian's packages.
 # Usage: scripts/bench.sh [benchmark options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/bench
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target reader_bench writer_bench reemit_bench
+cmake --build "$build" -j "$(nproc)" \
+  --target reader_bench writer_bench reemit_bench gen_temp_file
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"
 "$build/bench/reemit_bench" "$@"
