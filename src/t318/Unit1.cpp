@@ -92,7 +92,10 @@ TForm1::TForm1(QWidget* parent)
           [this] { SpeedButton2Click(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The native window outlives this part of the object by a little.
+  if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
