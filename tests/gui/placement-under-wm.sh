@@ -57,6 +57,13 @@ for _ in $(seq 300); do
 done
 wm_up || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
+# Under AddressSanitizer, libxkbcommon-x11 (loaded by Qt's X11 platform
+# only) copies counted, unterminated names with strndup, which the strict
+# string check takes for an overflow; every other check stays on.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 failures=0
 
 # Starts t318 and sets `viewer` (its process) and `wid` (its window).
