@@ -4,7 +4,9 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev)
-test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+# The window is also tested under a real window manager on a virtual screen.
+test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb x11-utils openbox xdotool)
 run=(xvfb xauth x11-utils fonts-noto-cjk)
 
 wanted=()

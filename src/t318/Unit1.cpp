@@ -1,26 +1,20 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <QString>
 #include <QTreeWidgetItem>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
-#include <algorithm>    // std::clamp
-#include <cstdint>      // std::int64_t
-#include <iterator>     // std::begin, std::end
-#include <string>       // std::string, std::u16string
-#include <string_view>  // std::string_view, std::u16string_view
+#include <algorithm>  // std::clamp, std::max
+#include <cstddef>    // std::size_t
+#include <cstdint>    // std::int64_t, std::uintptr_t
 
-#include "MyFunc.h"
-#include "StateIcon.h"
-#include "platform/TextFile.h"
 #include "ui_Unit1.h"
 
 // Resources of a static library are linked in only when something names
@@ -28,6 +22,9 @@
 static void InitResources() { Q_INIT_RESOURCE(t318); }
 
 namespace {
+
+using detail::PlacementEdge;
+using detail::TreeNode;
 
 // Positions from the placement file go to Qt only within a range where its
 // rectangle arithmetic cannot overflow; every real screen lies well inside.
@@ -51,38 +48,26 @@ QSize DesktopSize(const QWidget* w) {
                 : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-std::filesystem::path ToPath(const QString& s) {
-  return std::filesystem::path(QFile::encodeName(s).toStdString());
+std::size_t Index(PlacementEdge edge) { return static_cast<std::size_t>(edge); }
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-// "[A] name" for a group, "(F) name" for a layer: the prefix and its blank
-// stand even when the name is empty.
-QString NodeText(char16_t open, int number, char16_t close,
-                 const std::u16string& name) {
-  std::u16string text{open, kHexDigits[number], close, u' '};
-  text += name;
-  return QString::fromStdU16String(text);
+TreeNode ToNode(QTreeWidgetItem* item) {
+  return static_cast<TreeNode>(reinterpret_cast<std::uintptr_t>(item));
 }
 
-// A node shows the same picture whether it is selected or not.
-QIcon StateIcon(const QString& file) {
-  const QPixmap pixmap(file);
-  QIcon icon;
-  icon.addPixmap(pixmap, QIcon::Normal);
-  icon.addPixmap(pixmap, QIcon::Selected);
-  return icon;
+QTreeWidgetItem* ToItem(TreeNode node) {
+  return reinterpret_cast<QTreeWidgetItem*>(static_cast<std::uintptr_t>(node));
 }
-
-constexpr int kGroups = 16;
-constexpr int kLayers = 16;
-constexpr int kLastGroupNode = 17 * (kGroups - 1);  // group F in tree order
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
+    : QWidget(parent),
+      detail::ViewerLogic(static_cast<detail::ViewerWidgets&>(*this)),
+      ui(std::make_unique<Ui::TForm1>()) {
   InitResources();
   ui->setupUi(this);
 
@@ -95,25 +80,30 @@ TForm1::TForm1(QWidget* parent)
   icon.addFile(QStringLiteral(":/t318/t318-16.png"));
   setWindowIcon(icon);
 
-  ImageList1 = {StateIcon(QStringLiteral(":/t318/state0.png")),
-                StateIcon(QStringLiteral(":/t318/state1.png")),
-                StateIcon(QStringLiteral(":/t318/state2.png"))};
+  ImageList1 = {QPixmap(QStringLiteral(":/t318/state0.png")),
+                QPixmap(QStringLiteral(":/t318/state1.png")),
+                QPixmap(QStringLiteral(":/t318/state2.png"))};
 
-  connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(ui->SpeedButton1, &QToolButton::clicked, this,
-          &TForm1::SpeedButton1Click);
+          [this] { SpeedButton1Click(); });
   connect(ui->SpeedButton2, &QToolButton::clicked, this,
-          &TForm1::SpeedButton2Click);
+          [this] { SpeedButton2Click(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The native window outlives this part of the object by a little.
+  if (QWindow* window = windowHandle()) window->removeEventFilter(this);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Qt shows a window again after it was minimised; it is filled only once.
   if (shownOnce) return;
   shownOnce = true;
+  // The native window exists by now; its frame is watched from here on.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
   FormShow();
 }
 
@@ -144,137 +134,114 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm1::FormShow() {
-  const QString exe = QCoreApplication::applicationFilePath();
-  AppPath = ToPath(QFileInfo(exe).absolutePath()) / "";
-  DatFile = ToPath(exe).replace_extension(".dat");
-  OpenDatFile();
-  ui->LabelM->setText(QString());
-  OKflag = false;
-  JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(AppPath / "JWC_TEMP.TXT");
-  JG->S_Init();
-  SetTreeView();
-}
-
-void TForm1::FormClose() {
-  JG.reset();
-  SaveDatFile();
-}
-
-void TForm1::Button1Click() {
-  OKflag = true;
-  close();
-}
-
-void TForm1::Button2Click() {
-  OKflag = false;
-  close();
-}
-
-void TForm1::SpeedButton1Click() {
-  ui->TreeView1->expandAll();
-  SelectGroup0();
-  ui->TreeView1->setFocus();
-}
-
-void TForm1::SpeedButton2Click() {
-  ui->TreeView1->collapseAll();
-  SelectGroup0();
-  ui->TreeView1->setFocus();
-}
-
-void TForm1::SetTreeView() {
-  QTreeWidget* tree = ui->TreeView1;
-  tree->clear();
-  const auto& icons = ImageList1;
-  for (int g = 0; g < kGroups; ++g) {
-    auto* group = new QTreeWidgetItem(tree);
-    group->setText(0, NodeText(u'[', g, u']', JG->LGrpName[g]));
-    group->setIcon(0, icons[detail::StateIconIndex(JG->LGrpStat[g])]);
-    for (int l = 0; l < kLayers; ++l) {
-      const int index = g * kLayers + l;
-      auto* layer = new QTreeWidgetItem(group);
-      layer->setText(0, NodeText(u'(', l, u')', JG->LayName[index]));
-      layer->setIcon(0, icons[detail::StateIconIndex(JG->LayStat[index])]);
+// A window manager frames the window after it is shown, and tells the size
+// of its frame only then; the client area is placed again so that the outer
+// frame stands where it was asked to. Once the window is exposed there with
+// the frame it was placed for, every later change is the user's.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* window = windowHandle();
+  if (settling && watched == window) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Expose:
+        if (window->frameMargins() != appliedMargins)
+          ApplyPlacement();
+        else if (window->isExposed() && window->geometry() == askedClient)
+          settling = false;
+        break;
+      default:
+        break;
     }
   }
-  tree->expandAll();
-  QTreeWidgetItemIterator first(tree);
-  tree->setCurrentItem(*first);
-  tree->scrollToItem(*first);
+  return QWidget::eventFilter(watched, event);
 }
 
-// Selecting the last group first and then group 0 leaves group 0 selected
-// and scrolled to the top of the view.
-void TForm1::SelectGroup0() {
-  QTreeWidget* tree = ui->TreeView1;
-  QTreeWidgetItemIterator it(tree);
-  QTreeWidgetItem* const group0 = *it;
-  for (int n = 0; n < kLastGroupNode && *it; ++n) ++it;
-  for (QTreeWidgetItem* node : {*it, group0}) {
-    if (!node) continue;
-    tree->setCurrentItem(node);
-    tree->scrollToItem(node);
-  }
+void TForm1::RemoveAllNodes() { ui->TreeView1->clear(); }
+
+TreeNode TForm1::AddTopLevelNode(std::u16string_view text) {
+  auto* item = new QTreeWidgetItem(ui->TreeView1);
+  item->setText(0, ToQString(text));
+  return ToNode(item);
 }
 
-void TForm1::SetLeft(int v) { move(ClampCoord(v), frameGeometry().y()); }
-
-void TForm1::SetTop(int v) { move(frameGeometry().x(), ClampCoord(v)); }
-
-void TForm1::SetWidth(int v) {
-  const int frame = frameGeometry().width() - width();
-  resize(ClampSize(std::int64_t{v} - frame, DesktopSize(this).width()),
-         height());
+TreeNode TForm1::AddChildNode(TreeNode parent, std::u16string_view text) {
+  auto* item = new QTreeWidgetItem(ToItem(parent));
+  item->setText(0, ToQString(text));
+  return ToNode(item);
 }
 
-void TForm1::SetHeight(int v) {
-  const int frame = frameGeometry().height() - height();
-  resize(width(),
-         ClampSize(std::int64_t{v} - frame, DesktopSize(this).height()));
+void TForm1::SetNodeIcons(TreeNode node, int normal, int selected) {
+  QIcon icon;
+  icon.addPixmap(ImageList1[static_cast<std::size_t>(normal)], QIcon::Normal);
+  icon.addPixmap(ImageList1[static_cast<std::size_t>(selected)],
+                 QIcon::Selected);
+  ToItem(node)->setIcon(0, icon);
 }
 
-void TForm1::OpenDatFile() {
-  // The file's lines in order, each with its default. (Walked by range and
-  // by pointer: g++'s sanitizer miscompiles an indexed call through a table
-  // of member pointers.)
-  using Setter = void (TForm1::*)(int);
-  struct Edge {
-    Setter set;
-    int fallback;
-  };
-  static constexpr Edge kEdges[] = {{&TForm1::SetLeft, 50},
-                                    {&TForm1::SetTop, 50},
-                                    {&TForm1::SetWidth, 320},
-                                    {&TForm1::SetHeight, 240}};
-  for (const Edge& edge : kEdges) (this->*edge.set)(edge.fallback);
+void TForm1::ExpandAll() { ui->TreeView1->expandAll(); }
 
-  if (!FileFound(DatFile)) return;
-  const auto bytes = detail::ReadFileBytes(DatFile);
-  if (!bytes) return;
-  std::size_t markLength = 0;
-  const auto encoding = detail::DetectEncoding(*bytes, markLength);
-  const std::u16string text =
-      detail::DecodeText(std::string_view(*bytes).substr(markLength), encoding);
-  const Edge* next = std::begin(kEdges);
-  detail::ForEachLine(text, [&](std::u16string_view line) {
-    if (next == std::end(kEdges)) return;  // later lines are ignored
-    const Setter set = (next++)->set;
-    (this->*set)(ToInt(line));
-  });
+void TForm1::CollapseAll() { ui->TreeView1->collapseAll(); }
+
+TreeNode TForm1::NodeAt(int number) {
+  QTreeWidgetItemIterator it(ui->TreeView1);
+  for (int n = 0; n < number && *it; ++n) ++it;
+  return ToNode(number < 0 ? nullptr : *it);
 }
 
-void TForm1::SaveDatFile() {
-  const QRect frame = frameGeometry();
-  std::u16string text;
-  for (const int v : {frame.x(), frame.y(), frame.width(), frame.height()}) {
-    text += ToStr(v);
-    text += u"\r\n";
-  }
-  const std::string bytes =
-      "\xEF\xBB\xBF" + detail::EncodeText(text, detail::TextEncoding::Utf8);
-  // A half-written placement would misplace the next start; none is better.
-  if (!detail::WriteFileBytes(DatFile, bytes) && FileFound(DatFile))
-    FileRemove(DatFile);
+void TForm1::SelectNode(TreeNode node) {
+  QTreeWidgetItem* item = ToItem(node);
+  if (!item) return;
+  ui->TreeView1->setCurrentItem(item);
+  ui->TreeView1->scrollToItem(item);
+}
+
+void TForm1::FocusTree() { ui->TreeView1->setFocus(); }
+
+void TForm1::SetLabelText(std::u16string_view text) {
+  ui->LabelM->setText(ToQString(text));
+}
+
+void TForm1::CloseWindow() { close(); }
+
+int TForm1::Outer(PlacementEdge edge) {
+  const QRect frame = OuterFrame();
+  const int values[] = {frame.x(), frame.y(), frame.width(), frame.height()};
+  return values[Index(edge)];
+}
+
+void TForm1::SetOuter(PlacementEdge edge, int value) {
+  const QSize desktop = DesktopSize(this);
+  const int clamped[] = {ClampCoord(value), ClampCoord(value),
+                         ClampSize(value, desktop.width()),
+                         ClampSize(value, desktop.height())};
+  placement[Index(edge)] = clamped[Index(edge)];
+  ApplyPlacement();
+}
+
+// Places the client area inside the frame asked for, by the frame's size as
+// far as it is known yet.
+void TForm1::ApplyPlacement() {
+  const QWindow* window = windowHandle();
+  const QMargins frame = window ? window->frameMargins() : QMargins();
+  const auto [left, top, width, height] = placement;
+  setGeometry(
+      ClampCoord(std::int64_t{left} + frame.left()),
+      ClampCoord(std::int64_t{top} + frame.top()),
+      std::max(0,
+               ClampCoord(std::int64_t{width} - frame.left() - frame.right())),
+      std::max(
+          0, ClampCoord(std::int64_t{height} - frame.top() - frame.bottom())));
+  appliedMargins = frame;
+  // Qt keeps the window within the size its layout needs.
+  askedClient = geometry();
+}
+
+// While the window is settling, the window system may still report a frame
+// that it has not yet moved to the place asked for.
+QRect TForm1::OuterFrame() const {
+  if (settling && askedClient.isValid())
+    return askedClient.marginsAdded(appliedMargins);
+  const QWindow* window = windowHandle();
+  return window ? window->frameGeometry() : frameGeometry();
 }

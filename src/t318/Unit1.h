@@ -2,58 +2,70 @@
 // a tree, and its placement file beside the executable.
 #pragma once
 
-#include <QIcon>
+#include <QMargins>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
-#include <array>       // the tree's icon list
-#include <filesystem>  // std::filesystem::path
-#include <memory>      // std::unique_ptr
+#include <array>   // the tree's icon list, the placement asked for
+#include <memory>  // std::unique_ptr
 
-#include "JwwGaibu.h"
+#include "ViewerLogic.h"
+#include "ViewerWidgets.h"
 
 namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+// The Qt window: its widgets and events. What it does lives in ViewerLogic,
+// which also gives it the public fields AppPath, DatFile, OKflag and JG and
+// the operations OpenDatFile and SaveDatFile.
+class TForm1 : public QWidget,
+               private detail::ViewerWidgets,
+               public detail::ViewerLogic {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  std::filesystem::path AppPath;  // the executable's folder, separator last
-  std::filesystem::path DatFile;  // the placement file: t318 -> t318.dat
-  bool OKflag = false;            // true once OK has been pressed
-  std::unique_ptr<TJGdata> JG;    // the drawing, while the window is open
-
-  // Places and sizes the window from DatFile, or by the defaults.
-  void OpenDatFile();
-  // Writes the window's outer left, top, width and height to DatFile.
-  void SaveDatFile();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormShow();
-  void FormClose();
-  void Button1Click();
-  void Button2Click();
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-  void SetTreeView();
-  void SelectGroup0();
+  // The toolkit's side of the window logic.
+  void RemoveAllNodes() override;
+  detail::TreeNode AddTopLevelNode(std::u16string_view text) override;
+  detail::TreeNode AddChildNode(detail::TreeNode parent,
+                                std::u16string_view text) override;
+  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override;
+  void ExpandAll() override;
+  void CollapseAll() override;
+  detail::TreeNode NodeAt(int number) override;
+  void SelectNode(detail::TreeNode node) override;
+  void FocusTree() override;
+  void SetLabelText(std::u16string_view text) override;
+  void CloseWindow() override;
+  int Outer(detail::PlacementEdge edge) override;
+  void SetOuter(detail::PlacementEdge edge, int value) override;
 
-  // Each sets one edge or size of the outer frame at once.
-  void SetLeft(int v);
-  void SetTop(int v);
-  void SetWidth(int v);
-  void SetHeight(int v);
+  void ApplyPlacement();
+  QRect OuterFrame() const;
 
   std::unique_ptr<Ui::TForm1> ui;
-  std::array<QIcon, 3> ImageList1;
+  std::array<QPixmap, 3> ImageList1;
   bool shownOnce = false;
+
+  // The outer frame asked for, by PlacementEdge. A window manager frames the
+  // window only after it is shown, so the frame's size is known late; until
+  // the window stands where it was asked to (settling), the placement is
+  // applied again whenever the frame changes, and it is what the window
+  // reports as its own.
+  std::array<int, 4> placement{50, 50, 320, 240};
+  QMargins appliedMargins;
+  QRect askedClient;
+  bool settling = true;
 };

@@ -1,0 +1,88 @@
+#include "ViewerLogic.h"
+
+#include "ExecutablePath.h"
+#include "NodeText.h"
+#include "Placement.h"
+#include "StateIcon.h"
+
+namespace detail {
+
+namespace {
+
+constexpr int kGroups = 16;
+constexpr int kLayers = 16;
+constexpr int kLastGroupNode = (kLayers + 1) * (kGroups - 1);  // group F
+
+}  // namespace
+
+void ViewerLogic::OpenDatFile() { ReadPlacementFile(DatFile, widgets_); }
+
+void ViewerLogic::SaveDatFile() { WritePlacementFile(DatFile, widgets_); }
+
+void ViewerLogic::FormShow() {
+  const std::filesystem::path exe = ExecutablePath();
+  AppPath = exe.parent_path() / "";
+  DatFile = PlacementFileOf(exe);
+  OpenDatFile();
+  widgets_.SetLabelText(u"");
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(AppPath / "JWC_TEMP.TXT");
+  JG->S_Init();
+  SetTreeView();
+}
+
+void ViewerLogic::FormClose() {
+  JG.reset();
+  SaveDatFile();
+}
+
+void ViewerLogic::Button1Click() {
+  OKflag = true;
+  widgets_.CloseWindow();
+}
+
+void ViewerLogic::Button2Click() {
+  OKflag = false;
+  widgets_.CloseWindow();
+}
+
+void ViewerLogic::SpeedButton1Click() {
+  widgets_.ExpandAll();
+  SelectGroup0();
+  widgets_.FocusTree();
+}
+
+void ViewerLogic::SpeedButton2Click() {
+  widgets_.CollapseAll();
+  SelectGroup0();
+  widgets_.FocusTree();
+}
+
+void ViewerLogic::SetTreeView() {
+  widgets_.RemoveAllNodes();
+  for (int g = 0; g < kGroups; ++g) {
+    const TreeNode group =
+        widgets_.AddTopLevelNode(GroupNodeText(g, JG->LGrpName[g]));
+    const int groupIcon = StateIconIndex(JG->LGrpStat[g]);
+    widgets_.SetNodeIcons(group, groupIcon, groupIcon);
+    for (int l = 0; l < kLayers; ++l) {
+      const int index = g * kLayers + l;
+      const TreeNode layer =
+          widgets_.AddChildNode(group, LayerNodeText(l, JG->LayName[index]));
+      const int layerIcon = StateIconIndex(JG->LayStat[index]);
+      widgets_.SetNodeIcons(layer, layerIcon, layerIcon);
+    }
+  }
+  widgets_.ExpandAll();
+  widgets_.SelectNode(widgets_.NodeAt(0));
+}
+
+// Selecting the last group first and then group 0 leaves group 0 selected
+// and scrolled to the top of the view.
+void ViewerLogic::SelectGroup0() {
+  widgets_.SelectNode(widgets_.NodeAt(kLastGroupNode));
+  widgets_.SelectNode(widgets_.NodeAt(0));
+}
+
+}  // namespace detail

@@ -1,0 +1,49 @@
+// The layer viewer's main window without its toolkit: its fields, the
+// start-up, filling the tree, the tool buttons, closing and the placement
+// file. A toolkit's window derives from it, implements ViewerWidgets, and
+// calls the handlers from its events.
+#pragma once
+
+#include <filesystem>  // std::filesystem::path
+#include <memory>      // std::unique_ptr
+
+#include "JwwGaibu.h"
+#include "ViewerWidgets.h"
+
+namespace detail {
+
+class ViewerLogic {
+ public:
+  // `widgets` must outlive this object; nothing is asked of it until the
+  // first handler runs.
+  explicit ViewerLogic(ViewerWidgets& widgets) : widgets_(widgets) {}
+  ViewerLogic(const ViewerLogic&) = delete;
+  ViewerLogic& operator=(const ViewerLogic&) = delete;
+
+  std::filesystem::path AppPath;  // the executable's folder, separator last
+  std::filesystem::path DatFile;  // the placement file: t318 -> t318.dat
+  bool OKflag = false;            // true once OK has been pressed
+  std::unique_ptr<TJGdata> JG;    // the drawing, while the window is open
+
+  // Places and sizes the window from DatFile, or by the defaults.
+  void OpenDatFile();
+  // Writes the window's outer left, top, width and height to DatFile.
+  void SaveDatFile();
+
+  // The window is shown: placement, then the drawing into the tree.
+  void FormShow();
+  // The window closes, whichever way: the drawing goes, the placement stays.
+  void FormClose();
+  void Button1Click();       // OK
+  void Button2Click();       // cancel
+  void SpeedButton1Click();  // expand all
+  void SpeedButton2Click();  // collapse all
+
+ private:
+  void SetTreeView();
+  void SelectGroup0();
+
+  ViewerWidgets& widgets_;
+};
+
+}  // namespace detail

@@ -1,0 +1,113 @@
+// A toolkit without a window for the viewer's logic: it keeps the tree as
+// plain nodes, the outer frame as four numbers, and writes down every call
+// that changes something, in order.
+#pragma once
+
+#include <array>        // the outer frame
+#include <cstddef>      // std::size_t
+#include <cstdint>      // node handles
+#include <string>       // call records, node texts
+#include <string_view>  // texts passed in
+#include <vector>       // nodes and calls
+
+#include "TestSupport.h"
+#include "ViewerWidgets.h"
+
+namespace testsupport {
+
+class FakeWidgets : public detail::ViewerWidgets {
+ public:
+  struct Node {
+    std::size_t parent;  // kTop for a top-level node
+    std::u16string text;
+    int normal = -1;  // icons, -1 until set
+    int selected = -1;
+  };
+  static constexpr std::size_t kTop = SIZE_MAX;
+
+  std::vector<Node> nodes;  // in the order they were added
+  std::vector<std::string> calls;
+  std::array<int, 4> outer{};  // by PlacementEdge
+
+  // Tree order: each node followed by its children, recursively.
+  std::vector<std::size_t> TreeOrder() const {
+    std::vector<std::size_t> order;
+    AppendChildren(kTop, order);
+    return order;
+  }
+
+  // The tree-order number of `node`, or -1.
+  int NumberOf(detail::TreeNode node) const {
+    const auto order = TreeOrder();
+    for (std::size_t n = 0; n < order.size(); ++n)
+      if (Handle(order[n]) == node) return static_cast<int>(n);
+    return -1;
+  }
+
+  void RemoveAllNodes() override {
+    nodes.clear();
+    calls.push_back("RemoveAllNodes");
+  }
+  detail::TreeNode AddTopLevelNode(std::u16string_view text) override {
+    calls.push_back("AddTopLevelNode " + U8(text));
+    nodes.push_back({kTop, std::u16string(text)});
+    return Handle(nodes.size() - 1);
+  }
+  detail::TreeNode AddChildNode(detail::TreeNode parent,
+                                std::u16string_view text) override {
+    calls.push_back("AddChildNode " + U8(text));
+    nodes.push_back({IndexOf(parent), std::u16string(text)});
+    return Handle(nodes.size() - 1);
+  }
+  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override {
+    calls.push_back("SetNodeIcons " + std::to_string(normal) + " " +
+                    std::to_string(selected));
+    Node& n = nodes.at(IndexOf(node));
+    n.normal = normal;
+    n.selected = selected;
+  }
+  void ExpandAll() override { calls.push_back("ExpandAll"); }
+  void CollapseAll() override { calls.push_back("CollapseAll"); }
+  detail::TreeNode NodeAt(int number) override {
+    const auto order = TreeOrder();
+    if (number < 0 || static_cast<std::size_t>(number) >= order.size())
+      return detail::TreeNode::None;
+    return Handle(order[static_cast<std::size_t>(number)]);
+  }
+  void SelectNode(detail::TreeNode node) override {
+    calls.push_back("SelectNode " + std::to_string(NumberOf(node)));
+  }
+  void FocusTree() override { calls.push_back("FocusTree"); }
+  void SetLabelText(std::u16string_view text) override {
+    calls.push_back("SetLabelText '" + U8(text) + "'");
+  }
+  void CloseWindow() override { calls.push_back("CloseWindow"); }
+  int Outer(detail::PlacementEdge edge) override {
+    return outer.at(static_cast<std::size_t>(edge));
+  }
+  void SetOuter(detail::PlacementEdge edge, int value) override {
+    static constexpr const char* kNames[] = {"Left", "Top", "Width", "Height"};
+    const auto index = static_cast<std::size_t>(edge);
+    calls.push_back(std::string("SetOuter ") + kNames[index] + " " +
+                    std::to_string(value));
+    outer.at(index) = value;
+  }
+
+ private:
+  static detail::TreeNode Handle(std::size_t index) {
+    return static_cast<detail::TreeNode>(index + 1);
+  }
+  std::size_t IndexOf(detail::TreeNode node) const {
+    return static_cast<std::size_t>(node) - 1;
+  }
+  void AppendChildren(std::size_t parent,
+                      std::vector<std::size_t>& order) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      if (nodes[i].parent != parent) continue;
+      order.push_back(i);
+      AppendChildren(i, order);
+    }
+  }
+};
+
+}  // namespace testsupport
