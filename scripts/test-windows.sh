@@ -21,7 +21,9 @@ export WINEPREFIX=$root/build/windows/wine-prefix WINEDEBUG=-all \
 start=$SECONDS
 echo "== windows tests (Wine)"
 # One Wine server for the whole run instead of one per test program; it
-# and Wine's own services get no terminal or pipe of ours.
+# and Wine's own services get no terminal or pipe of ours. The server needs
+# the prefix's folder; wineboot fills it.
+mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wineboot -i </dev/null >/dev/null 2>&1
