@@ -13,6 +13,120 @@ constexpr char16_t kReplacement = 0xFFFD;
 // DecodeLines converts this much input at a time.
 constexpr std::size_t kPieceBytes = 256 * 1024;
 
+// Turns bytes of one encoding into UTF-16 code units, a buffer at a time.
+// Unless `last`, a sequence cut off at the end of the input is left
+// unconsumed for the next call; with `last` it becomes one U+FFFD.
+class Decoder {
+ public:
+  explicit Decoder(TextEncoding encoding) : encoding_(encoding) {
+    if (encoding == TextEncoding::Legacy) legacy_.emplace();
+  }
+
+  // Stops early when `out` has fewer than two free units.
+  DecodeStep Decode(std::string_view in, bool last, char16_t* out,
+                    std::size_t cap) {
+    switch (encoding_) {
+      case TextEncoding::Utf8:
+        return DecodeUtf8(in, last, out, cap);
+      case TextEncoding::Utf16LE:
+        return DecodeUtf16(in, last, out, cap, false);
+      case TextEncoding::Utf16BE:
+        return DecodeUtf16(in, last, out, cap, true);
+      case TextEncoding::Legacy:
+        break;
+    }
+    return legacy_->Decode(in, last, out, cap);
+  }
+
+  // Also the legacy code page's codec where that page is UTF-8.
+  static DecodeStep DecodeUtf8(std::string_view in, bool last, char16_t* out,
+                               std::size_t cap) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    std::size_t o = 0;
+    while (i < n && o + 2 <= cap) {
+      const unsigned char b = p[i];
+      if (b < 0x80) {
+        out[o++] = b;
+        ++i;
+        continue;
+      }
+      // Well-formed sequences only: no overlong forms, no surrogates, nothing
+      // above U+10FFFF (the second byte's range depends on the first).
+      std::size_t len = 0;
+      char32_t cp = 0;
+      unsigned char lo = 0x80;
+      unsigned char hi = 0xBF;
+      if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+        cp = b & 0x1Fu;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        cp = b & 0x0Fu;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        cp = b & 0x07u;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+      } else {
+        out[o++] = kReplacement;
+        ++i;
+        continue;
+      }
+      std::size_t k = 1;
+      for (; k < len && i + k < n; ++k) {
+        const unsigned char c = p[i + k];
+        if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) break;
+        cp = (cp << 6) | (c & 0x3Fu);
+      }
+      if (k == len) {
+        if (cp >= 0x10000) {
+          cp -= 0x10000;
+          out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+          out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+          out[o++] = static_cast<char16_t>(cp);
+        }
+        i += len;
+      } else if (i + k == n) {
+        // A sequence cut off by the end of the input.
+        if (!last) break;
+        out[o++] = kReplacement;
+        i = n;
+      } else {
+        out[o++] = kReplacement;
+        ++i;
+      }
+    }
+    return {i, o};
+  }
+
+ private:
+  static DecodeStep DecodeUtf16(std::string_view in, bool last, char16_t* out,
+                                std::size_t cap, bool bigEndian) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t n = in.size();
+    const std::size_t units = std::min(n / 2, cap > 0 ? cap - 1 : 0);
+    const std::size_t hiByte = bigEndian ? 0 : 1;
+    for (std::size_t u = 0; u < units; ++u) {
+      out[u] =
+          static_cast<char16_t>(p[2 * u + hiByte] << 8 | p[2 * u + 1 - hiByte]);
+    }
+    DecodeStep step{2 * units, units};
+    if (last && step.consumed + 1 == n && step.written < cap) {
+      out[step.written++] = kReplacement;  // an odd trailing byte
+      step.consumed = n;
+    }
+    return step;
+  }
+
+  TextEncoding encoding_;
+  std::optional<LegacyDecoder> legacy_;
+};
+
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -31,73 +145,6 @@ void ForEachCodePoint(std::u16string_view text, Emit&& emit) {
       emit(static_cast<char32_t>(0xFFFFFFFF));
     }
   }
-}
-
-}  // namespace
-
-DecodeStep DecodeUtf8(std::string_view in, bool last, char16_t* out,
-                      std::size_t cap) {
-  const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-  const std::size_t n = in.size();
-  std::size_t i = 0;
-  std::size_t o = 0;
-  while (i < n && o + 2 <= cap) {
-    const unsigned char b = p[i];
-    if (b < 0x80) {
-      out[o++] = b;
-      ++i;
-      continue;
-    }
-    // Well-formed sequences only: no overlong forms, no surrogates, nothing
-    // above U+10FFFF (the second byte's range depends on the first).
-    std::size_t len = 0;
-    char32_t cp = 0;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-      cp = b & 0x1Fu;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      cp = b & 0x0Fu;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      cp = b & 0x07u;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      out[o++] = kReplacement;
-      ++i;
-      continue;
-    }
-    std::size_t k = 1;
-    for (; k < len && i + k < n; ++k) {
-      const unsigned char c = p[i + k];
-      if (c < (k == 1 ? lo : 0x80) || c > (k == 1 ? hi : 0xBF)) break;
-      cp = (cp << 6) | (c & 0x3Fu);
-    }
-    if (k == len) {
-      if (cp >= 0x10000) {
-        cp -= 0x10000;
-        out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-        out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-      } else {
-        out[o++] = static_cast<char16_t>(cp);
-      }
-      i += len;
-    } else if (i + k == n) {
-      // A sequence cut off by the end of the input.
-      if (!last) break;
-      out[o++] = kReplacement;
-      i = n;
-    } else {
-      out[o++] = kReplacement;
-      ++i;
-    }
-  }
-  return {i, o};
 }
 
 void EncodeUtf8(std::u16string_view text, std::string& out) {
@@ -133,56 +180,6 @@ void EncodeUtf8(std::u16string_view text, std::string& out) {
   });
 }
 
-namespace {
-
-// Turns bytes of one encoding into UTF-16 code units, a buffer at a time.
-// Unless `last`, a sequence cut off at the end of the input is left
-// unconsumed for the next call; with `last` it becomes one U+FFFD.
-class Decoder {
- public:
-  explicit Decoder(TextEncoding encoding) : encoding_(encoding) {
-    if (encoding == TextEncoding::Legacy) legacy_.emplace();
-  }
-
-  // Stops early when `out` has fewer than two free units.
-  DecodeStep Decode(std::string_view in, bool last, char16_t* out,
-                    std::size_t cap) {
-    switch (encoding_) {
-      case TextEncoding::Utf8:
-        return DecodeUtf8(in, last, out, cap);
-      case TextEncoding::Utf16LE:
-        return DecodeUtf16(in, last, out, cap, false);
-      case TextEncoding::Utf16BE:
-        return DecodeUtf16(in, last, out, cap, true);
-      case TextEncoding::Legacy:
-        break;
-    }
-    return legacy_->Decode(in, last, out, cap);
-  }
-
- private:
-  static DecodeStep DecodeUtf16(std::string_view in, bool last, char16_t* out,
-                                std::size_t cap, bool bigEndian) {
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-    const std::size_t n = in.size();
-    const std::size_t units = std::min(n / 2, cap > 0 ? cap - 1 : 0);
-    const std::size_t hiByte = bigEndian ? 0 : 1;
-    for (std::size_t u = 0; u < units; ++u) {
-      out[u] =
-          static_cast<char16_t>(p[2 * u + hiByte] << 8 | p[2 * u + 1 - hiByte]);
-    }
-    DecodeStep step{2 * units, units};
-    if (last && step.consumed + 1 == n && step.written < cap) {
-      out[step.written++] = kReplacement;  // an odd trailing byte
-      step.consumed = n;
-    }
-    return step;
-  }
-
-  TextEncoding encoding_;
-  std::optional<LegacyDecoder> legacy_;
-};
-
 void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
   out.resize(text.size() * 2);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -194,6 +191,15 @@ void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
 }
 
 }  // namespace
+
+DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
+                           std::size_t cap) {
+  return Decoder::DecodeUtf8(in, last, out, cap);
+}
+
+void EncodeUtf8Text(std::u16string_view text, std::string& out) {
+  EncodeUtf8(text, out);
+}
 
 TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
   struct Mark {

@@ -17,11 +17,11 @@ struct DecodeStep {
 // no valid sequence becomes U+FFFD. Unless `last`, a sequence cut off at the
 // end of `in` is left unconsumed for the next call; with `last` it becomes
 // one U+FFFD. Stops early when `out` has fewer than two free units.
-DecodeStep DecodeUtf8(std::string_view in, bool last, char16_t* out,
-                      std::size_t cap);
+DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
+                           std::size_t cap);
 
 // Encodes UTF-16 as UTF-8 into `out` (replacing its content); an unpaired
 // surrogate, which has no UTF-8 form, is written as "?".
-void EncodeUtf8(std::u16string_view text, std::string& out);
+void EncodeUtf8Text(std::u16string_view text, std::string& out);
 
 }  // namespace detail

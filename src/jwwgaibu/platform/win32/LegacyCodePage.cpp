@@ -87,7 +87,7 @@ LegacyDecoder::~LegacyDecoder() = default;
 DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
                                  std::size_t cap) {
   const AnsiCodePage& page = Ansi();
-  if (page.utf8) return DecodeUtf8(in, last, out, cap);
+  if (page.utf8) return DecodeUtf8Bytes(in, last, out, cap);
   const auto& lead = page.lead;
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
   const std::size_t n = in.size();
@@ -144,7 +144,7 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
 
 void EncodeLegacy(std::u16string_view text, std::string& out) {
   if (Ansi().utf8) {
-    EncodeUtf8(text, out);
+    EncodeUtf8Text(text, out);
     return;
   }
   const std::size_t n = text.size();
