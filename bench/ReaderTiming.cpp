@@ -86,7 +86,8 @@ double PeakInFreshProcess(const std::filesystem::path& file) {
   const std::string command = "\"" + detail::ExecutablePath().string() +
                               "\" --peak-of=\"" + file.string() + "\"";
 #ifdef _WIN32
-  std::FILE* child = ::_popen(command.c_str(), "r");
+  // cmd.exe takes away the outermost quotes of its command.
+  std::FILE* child = ::_popen(("\"" + command + "\"").c_str(), "r");
 #else
   std::FILE* child = ::popen(command.c_str(), "r");
 #endif
@@ -169,9 +170,13 @@ int main(int argc, char** argv) {
         MeanSeconds([&] { return Floor(file); }, seconds, lines);
     const double read =
         MeanSeconds([&] { return Read(file); }, seconds, entities);
-    std::printf("%-8s %10.1f %10.1f %12.1f %8.2f %9zu %14.2f\n", encoding,
-                floor * 1e3, read * 1e3, size / read / 1e6, read / floor,
-                entities, peak / size);
+    std::printf("%-8s %10.1f %10.1f %12.1f %8.2f %9zu ", encoding, floor * 1e3,
+                read * 1e3, size / read / 1e6, read / floor, entities);
+    if (peak >= 0) {
+      std::printf("%14.2f\n", peak / size);
+    } else {
+      std::printf("%14s\n", "n/a");
+    }
   }
   return missing == 0 ? 0 : 1;
 }
