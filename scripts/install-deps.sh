@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test|run|all]...
+# Usage: scripts/install-deps.sh [build|test|run|windows|all]...
+#   windows: the MinGW-w64 cross compiler, Wine to run its programs,
+#   GoogleTest's sources and the ja_JP.UTF-8 locale for the tests.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev)
@@ -8,6 +10,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev)
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb x11-utils openbox xdotool)
 run=(xvfb xauth x11-utils fonts-noto-cjk)
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
+  locales)
 
 wanted=()
 for set in "${@:-all}"; do
@@ -15,10 +19,14 @@ for set in "${@:-all}"; do
     build) wanted+=("${build[@]}") ;;
     test) wanted+=("${build[@]}" "${test[@]}") ;;
     run) wanted+=("${build[@]}" "${run[@]}") ;;
-    all) wanted+=("${build[@]}" "${test[@]}" "${run[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
+    all) wanted+=("${build[@]}" "${test[@]}" "${run[@]}" "${windows[@]}") ;;
     *) echo "unknown package set: $set" >&2; exit 2 ;;
   esac
 done
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -29,9 +37,18 @@ done
 if ((${#missing[@]})); then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
     --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine maps Japanese file names, and takes code page 932 as its ANSI code
+# page, only in a Japanese UTF-8 locale that exists on the machine.
+if [[ " ${wanted[*]} " == *" locales "* ]] &&
+  ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+  echo "Generating the ja_JP.UTF-8 locale"
+  "${sudo_cmd[@]}" sed -i 's/^# *\(ja_JP\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'ja_JP.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi

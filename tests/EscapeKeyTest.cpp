@@ -1,4 +1,5 @@
-// EscapeDown asks a replaceable probe; the keyboard probe needs an X server.
+// EscapeDown asks a replaceable probe; the keyboard probe needs an X server
+// on Linux and the desktop's keyboard state on Windows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>  // setenv, unsetenv, std::exit
@@ -42,6 +43,26 @@ TEST_F(EscapeKeyTest, SetEscapeProbeReturnsThePreviousProbe) {
   EXPECT_EQ(SetEscapeProbe(nullptr), keyboard);
 }
 
+#ifdef _WIN32
+
+TEST(EscapeKeyDeathTest, WithoutADisplayTheKeyboardAnswersFalse) {
+  GTEST_SKIP() << "Windows asks the desktop's keyboard, not an X display";
+}
+
+TEST(EscapeKeyDeathTest, AnUnreachableDisplayAnswersFalse) {
+  GTEST_SKIP() << "Windows asks the desktop's keyboard, not an X display";
+}
+
+// Nobody holds Escape while the tests run; asking twice changes nothing, as
+// a key press that has ended is not remembered.
+TEST_F(EscapeKeyTest, TheKeyboardAnswersFalseWhileNoKeyIsHeld) {
+  SetEscapeProbe(nullptr);
+  EXPECT_FALSE(EscapeDown());
+  EXPECT_FALSE(EscapeDown());
+}
+
+#else
+
 // The keyboard opens its display once per process, so each case runs in a
 // process of its own.
 TEST(EscapeKeyDeathTest, WithoutADisplayTheKeyboardAnswersFalse) {
@@ -70,5 +91,7 @@ TEST(EscapeKeyDeathTest, AnUnreachableDisplayAnswersFalse) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+#endif
 
 }  // namespace

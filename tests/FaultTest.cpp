@@ -1,7 +1,10 @@
 // Faults from outside: files that vanish, disks that fill, paths that are the
 // wrong kind of thing, and arguments no caller should pass but some will.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/mount.h>  // mount, umount2
+#endif
 
 #include <atomic>      // the race's stop flag
 #include <cerrno>      // errno
@@ -107,6 +110,9 @@ TEST(FaultTest, FullDeviceFailsAndIsLeftAlone) {
 // A small memory-backed disk that fills up half way through the file: the
 // partly written file is removed. Needs the right to mount (root in CI).
 TEST(FaultTest, DiskFullRemovesThePartlyWrittenFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no small disk to mount on Windows";
+#else
   ScratchDir dir;
   const fs::path mountPoint = dir.path() / "small";
   fs::create_directory(mountPoint);
@@ -125,6 +131,7 @@ TEST(FaultTest, DiskFullRemovesThePartlyWrittenFile) {
   EXPECT_TRUE(small.SaveTempFile(target));
   EXPECT_GT(fs::file_size(target), 0u);
   ::umount2(mountPoint.c_str(), MNT_DETACH);
+#endif
 }
 
 // Every writer, adder and setter with extreme integers and non-finite reals;

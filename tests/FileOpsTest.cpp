@@ -16,9 +16,18 @@ class FileOpsTest : public ::testing::Test {
     file_ = dir_.Write("file.txt", "x");
     folder_ = dir_.path() / "folder";
     fs::create_directory(folder_);
-    fs::create_symlink(file_, dir_.path() / "to-file");
-    fs::create_symlink(folder_, dir_.path() / "to-folder");
-    fs::create_symlink(dir_.path() / "missing", dir_.path() / "dangling");
+  }
+
+  // Links to the file, the folder and nothing; false where the system or
+  // its C++ library cannot make symbolic links (MinGW's cannot).
+  bool MakeLinks() {
+    std::error_code ec;
+    fs::create_symlink(file_, dir_.path() / "to-file", ec);
+    if (ec) return false;
+    fs::create_directory_symlink(folder_, dir_.path() / "to-folder", ec);
+    if (ec) return false;
+    fs::create_symlink(dir_.path() / "missing", dir_.path() / "dangling", ec);
+    return !ec;
   }
 
   testsupport::ScratchDir dir_;
@@ -30,10 +39,7 @@ TEST_F(FileOpsTest, FileFoundTakesExistingFilesOnly) {
   const std::pair<fs::path, bool> cases[] = {
       {"", false},
       {file_, true},
-      {dir_.path() / "to-file", true},  // a link counts by its target
       {folder_, false},
-      {dir_.path() / "to-folder", false},
-      {dir_.path() / "dangling", false},
       {dir_.path() / "missing", false},
       {dir_.path() / "missing" / "file.txt", false},
       {file_ / "below-a-file", false},
@@ -41,6 +47,19 @@ TEST_F(FileOpsTest, FileFoundTakesExistingFilesOnly) {
   };
   for (const auto& [path, expected] : cases) {
     SCOPED_TRACE(path.string().substr(0, 200));
+    EXPECT_EQ(FileFound(path), expected);
+  }
+}
+
+TEST_F(FileOpsTest, FileFoundCountsALinkByItsTarget) {
+  if (!MakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
+  const std::pair<fs::path, bool> cases[] = {
+      {dir_.path() / "to-file", true},
+      {dir_.path() / "to-folder", false},
+      {dir_.path() / "dangling", false},
+  };
+  for (const auto& [path, expected] : cases) {
+    SCOPED_TRACE(path.string());
     EXPECT_EQ(FileFound(path), expected);
   }
 }

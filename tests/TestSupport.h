@@ -8,9 +8,23 @@
 #include <string_view>   // std::string_view
 #include <system_error>  // std::error_code
 
+#ifdef _WIN32
+#include <process.h>  // _getpid
+#else
 #include <unistd.h>  // getpid
+#endif
 
 namespace testsupport {
+
+// This process's number, which keeps scratch folders of test programs that
+// run at the same time apart.
+inline int ProcessId() {
+#ifdef _WIN32
+  return ::_getpid();
+#else
+  return static_cast<int>(::getpid());
+#endif
+}
 
 // A fresh folder under the system's temporary folder, removed with its
 // content when the object goes.
@@ -19,7 +33,7 @@ class ScratchDir {
   ScratchDir() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("t318-test-" + std::to_string(::getpid()) + "-" +
+            ("t318-test-" + std::to_string(ProcessId()) + "-" +
              std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);

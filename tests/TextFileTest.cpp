@@ -6,7 +6,9 @@
 #include <string>      // std::string, std::u16string
 #include <vector>      // std::vector
 
+#ifndef _WIN32
 #include <sys/stat.h>  // mkfifo
+#endif
 
 #include "TestSupport.h"
 #include "platform/TextFile.h"
@@ -19,6 +21,13 @@ using testsupport::U8;
 namespace {
 
 using namespace std::string_literals;
+
+// A device that takes every open: never a file to read.
+#ifdef _WIN32
+const fs::path kNullDevice = "NUL";
+#else
+const fs::path kNullDevice = "/dev/null";
+#endif
 
 // Readable code units for failure messages.
 std::string Units(std::u16string_view text) {
@@ -64,12 +73,19 @@ TEST(TextFileTest, ReadFileBytesReadsRegularFilesWhole) {
   EXPECT_EQ(detail::ReadFileBytes(file), content);
   EXPECT_EQ(detail::ReadFileBytes(dir.Write("empty", "")), "");
 
+  std::vector<fs::path> failing = {
+      "",
+      dir.path(),
+      dir.path() / "missing",
+      dir.path() / "no" / "such",
+      kNullDevice,
+  };
+#ifndef _WIN32
+  // Refused without waiting for a writer (Windows' pipes: windows_test).
   const fs::path fifo = dir.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const fs::path failing[] = {
-      "",   dir.path(), dir.path() / "missing", dir.path() / "no" / "such",
-      fifo,  // refused without waiting for a writer
-  };
+  failing.push_back(fifo);
+#endif
   for (const auto& path : failing) {
     SCOPED_TRACE(path.string());
     EXPECT_FALSE(detail::ReadFileBytes(path).has_value());

@@ -1,9 +1,8 @@
 // Whether a file exists and deleting one; neither ever throws.
-#include "MyFunc.h"
-
 #include <system_error>  // std::error_code
 
-#include <unistd.h>  // unlink
+#include "MyFunc.h"
+#include "platform/FileIO.h"
 
 bool FileFound(const std::filesystem::path& fn) {
   if (fn.empty()) return false;
@@ -13,7 +12,5 @@ bool FileFound(const std::filesystem::path& fn) {
 }
 
 bool FileRemove(const std::filesystem::path& fn) {
-  if (fn.empty()) return false;
-  // unlink never removes a folder, whatever the caller passes.
-  return ::unlink(fn.c_str()) == 0;
+  return detail::RemoveFile(fn);
 }

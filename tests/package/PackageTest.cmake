@@ -35,19 +35,9 @@ run("configure the example"
     "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
 run("build the example" ${CMAKE_COMMAND} --build ${tool_build})
 
-# The tool reads and writes in its own folder.
-file(COPY ${SOURCE_DIR}/examples/sample/JWC_TEMP.TXT DESTINATION ${tool_build})
-file(REMOVE ${tool_build}/JWC_TEMP_OUT.TXT)
-run("run the example" ${tool_build}/reemit_tool)
-message(STATUS "${last_output}")
-
-set(out ${tool_build}/JWC_TEMP_OUT.TXT)
-if(NOT EXISTS ${out})
-  message(FATAL_ERROR "the tool wrote no ${out}")
-endif()
-# The sample carries "bz" and is not UTF-8: the commands begin with "bz" and
-# CR LF, without a byte-order mark, and go on past it.
-file(READ ${out} head LIMIT 6 HEX)
-if(NOT head MATCHES "^627a0d0a6c67")
-  message(FATAL_ERROR "unexpected start of ${out}: ${head}")
-endif()
+# Run on the sample drawing, like the in-tree build's test.
+set(TOOL ${tool_build}/reemit_tool)
+set(SAMPLE ${SOURCE_DIR}/examples/sample/JWC_TEMP.TXT)
+set(WORK_DIR ${WORK_DIR}/reemit_tool-run)
+unset(EMULATOR)
+include(${CMAKE_CURRENT_LIST_DIR}/../example/ReemitSampleTest.cmake)

@@ -10,7 +10,7 @@
 #include <string>      // texts and calls
 #include <vector>      // expected calls
 
-#include "ExecutablePath.h"
+#include "platform/ExecutablePath.h"
 #include "FakeWidgets.h"
 #include "NodeText.h"
 #include "StateIcon.h"

@@ -24,7 +24,8 @@ class FileBuffer {
   std::string_view bytes() const { return {data_, size_}; }
 
   // Gives the memory of the whole pages below `offset` back to the system.
-  // Those bytes must not be read again: they read as zeros afterwards.
+  // Those bytes must not be read again: afterwards they read as zeros or as
+  // whatever the system leaves there.
   void ReleaseBefore(std::size_t offset);
 
  private:
@@ -33,7 +34,7 @@ class FileBuffer {
 
   char* data_ = nullptr;
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;  // length of the mapping, whole pages
+  std::size_t capacity_ = 0;  // length of the storage, whole pages
   std::size_t released_ = 0;
 };
 

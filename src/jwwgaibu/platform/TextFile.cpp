@@ -1,58 +1,17 @@
-// Whole text files on POSIX: reading and writing bytes, byte-order marks,
-// UTF-8 and UTF-16 by hand, and Windows-31J through iconv.
+// Whole text files, the same on every platform: byte-order marks, UTF-8 and
+// UTF-16 by hand, line splitting; the legacy code page comes from the
+// platform layer.
 #include "platform/TextFile.h"
 
 #include <algorithm>  // std::min
-#include <bit>        // std::endian
-#include <cerrno>     // errno, EINTR, EILSEQ, EINVAL, E2BIG
-#include <new>        // std::bad_alloc
 #include <optional>   // std::optional
-#include <stdexcept>  // std::length_error
-
-#include <fcntl.h>     // open
-#include <iconv.h>     // iconv_open, iconv, iconv_close
-#include <sys/stat.h>  // fstat, stat
-#include <unistd.h>    // read, write, close, unlink
 
 namespace detail {
 namespace {
 
-// The legacy code page of the host's files.
-constexpr const char* kLegacyCodePage = "CP932";
-// UTF-16 in the order of char16_t in memory, so iconv writes code units.
-constexpr const char* kNativeUtf16 =
-    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 constexpr char16_t kReplacement = 0xFFFD;
 // DecodeLines converts this much input at a time.
 constexpr std::size_t kPieceBytes = 256 * 1024;
-
-class Iconv {
- public:
-  Iconv(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
-  ~Iconv() {
-    if (ok()) ::iconv_close(cd_);
-  }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
-
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  // One call of iconv; false with errno set when it stopped early.
-  bool Convert(const char*& in, std::size_t& inLeft, char*& out,
-               std::size_t& outLeft) const {
-    char* inPtr = const_cast<char*>(in);  // iconv does not write the input
-    const std::size_t r = ::iconv(cd_, &inPtr, &inLeft, &out, &outLeft);
-    in = inPtr;
-    return r != static_cast<std::size_t>(-1);
-  }
-
- private:
-  iconv_t cd_;
-};
-
-struct DecodeStep {
-  std::size_t consumed = 0;  // input bytes used
-  std::size_t written = 0;   // code units produced
-};
 
 // Turns bytes of one encoding into UTF-16 code units, a buffer at a time.
 // Unless `last`, a sequence cut off at the end of the input is left
@@ -60,8 +19,7 @@ struct DecodeStep {
 class Decoder {
  public:
   explicit Decoder(TextEncoding encoding) : encoding_(encoding) {
-    if (encoding == TextEncoding::Legacy)
-      legacy_.emplace(kNativeUtf16, kLegacyCodePage);
+    if (encoding == TextEncoding::Legacy) legacy_.emplace();
   }
 
   // Stops early when `out` has fewer than two free units.
@@ -77,10 +35,10 @@ class Decoder {
       case TextEncoding::Legacy:
         break;
     }
-    return DecodeLegacy(in, last, out, cap);
+    return legacy_->Decode(in, last, out, cap);
   }
 
- private:
+  // Also the legacy code page's codec where that page is UTF-8.
   static DecodeStep DecodeUtf8(std::string_view in, bool last, char16_t* out,
                                std::size_t cap) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
@@ -146,6 +104,7 @@ class Decoder {
     return {i, o};
   }
 
+ private:
   static DecodeStep DecodeUtf16(std::string_view in, bool last, char16_t* out,
                                 std::size_t cap, bool bigEndian) {
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
@@ -164,46 +123,8 @@ class Decoder {
     return step;
   }
 
-  DecodeStep DecodeLegacy(std::string_view in, bool last, char16_t* out,
-                          std::size_t cap) {
-    if (!legacy_ || !legacy_->ok()) return DecodeAsciiOnly(in, out, cap);
-    const char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t outLeft = cap * sizeof(char16_t);
-    const auto written = [&] {
-      return static_cast<std::size_t>(outPtr - reinterpret_cast<char*>(out)) /
-             sizeof(char16_t);
-    };
-    while (inLeft > 0 && outLeft >= 2 * sizeof(char16_t)) {
-      if (legacy_->Convert(inPtr, inLeft, outPtr, outLeft)) break;
-      if (errno == E2BIG) break;
-      if (errno == EINVAL && !last) break;  // the rest comes with more input
-      // An undecodable byte, or a sequence cut off at the very end.
-      out[written()] = kReplacement;
-      outPtr += sizeof(char16_t);
-      outLeft -= sizeof(char16_t);
-      const std::size_t skip = errno == EINVAL ? inLeft : 1;
-      inPtr += skip;
-      inLeft -= skip;
-    }
-    return {static_cast<std::size_t>(inPtr - in.data()), written()};
-  }
-
-  // Without the code page converter: ASCII passes, every other byte is
-  // replaced, so that a file still reads as far as it can.
-  static DecodeStep DecodeAsciiOnly(std::string_view in, char16_t* out,
-                                    std::size_t cap) {
-    const std::size_t n = std::min(in.size(), cap);
-    for (std::size_t i = 0; i < n; ++i) {
-      const auto b = static_cast<unsigned char>(in[i]);
-      out[i] = b < 0x80 ? b : kReplacement;
-    }
-    return {n, n};
-  }
-
   TextEncoding encoding_;
-  std::optional<Iconv> legacy_;
+  std::optional<LegacyDecoder> legacy_;
 };
 
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -269,129 +190,15 @@ void EncodeUtf16(std::u16string_view text, bool bigEndian, std::string& out) {
   }
 }
 
-void EncodeLegacy(std::u16string_view text, std::string& out) {
-  const Iconv cd(kLegacyCodePage, kNativeUtf16);
-  if (!cd.ok()) {
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) ++i;
-      out += text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
-    }
-    return;
-  }
-  // Two bytes per code unit always suffice for Windows-31J and for "?".
-  out.resize(text.size() * 2 + 16);
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  // iconv reaches the code page through an intermediate step and, when a
-  // character fails there, converts its whole working buffer again. Calls
-  // start small after a failure and double after a success, so scattered
-  // failures cost no more than the text between them.
-  constexpr std::size_t kMinWindow = 16;
-  constexpr std::size_t kMaxWindow = 64 * 1024;
-  std::size_t window = kMaxWindow;
-  std::size_t at = 0;  // code units done
-  const std::size_t n = text.size();
-  while (at < n) {
-    std::size_t take = std::min(window, n - at);
-    if (at + take < n && IsHigh(text[at + take - 1])) ++take;  // keep pairs
-    const char* in = reinterpret_cast<const char*>(text.data() + at);
-    std::size_t inLeft = take * sizeof(char16_t);
-    const bool done = cd.Convert(in, inLeft, outPtr, outLeft);
-    const int error = errno;
-    at += take - inLeft / sizeof(char16_t);
-    if (done) {
-      window = std::min(window * 2, kMaxWindow);
-      continue;
-    }
-    if (error == E2BIG || outLeft == 0) {
-      const std::size_t used = static_cast<std::size_t>(outPtr - out.data());
-      out.resize(out.size() * 2);
-      outPtr = out.data() + used;
-      outLeft = out.size() - used;
-      continue;
-    }
-    // A character the code page lacks, or an unpaired surrogate (cut off at
-    // the end, too): one "?"; a surrogate pair is one character.
-    const bool pair = at + 1 < n && IsHigh(text[at]) && IsLow(text[at + 1]);
-    *outPtr++ = '?';
-    --outLeft;
-    at += pair ? 2 : 1;
-    window = kMinWindow;
-  }
-  out.resize(static_cast<std::size_t>(outPtr - out.data()));
-}
-
-bool IsRegularFile(const char* name) {
-  struct stat st {};
-  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const std::size_t chunk = std::min<std::size_t>(left, 1u << 30);
-    const ssize_t n = ::write(fd, p, chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
-  if (fn.empty()) return std::nullopt;
-  // Non-blocking open so that a FIFO cannot hang the reader; it is refused
-  // below like every other non-regular file.
-  const int fd = ::open(fn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> result;
-  try {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-      std::string bytes;
-      bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
-      std::size_t got = 0;
-      bool ok = true;
-      // The size from fstat is read straight into place; a small probe then
-      // confirms the end, so a file that grew meanwhile is still read whole
-      // without reallocating a large buffer for the common case.
-      char probe[4096];
-      for (;;) {
-        const bool full = got == bytes.size();
-        char* target = full ? probe : bytes.data() + got;
-        const std::size_t room = full ? sizeof probe : bytes.size() - got;
-        const ssize_t n = ::read(fd, target, room);
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          ok = false;
-          break;
-        }
-        if (n == 0) break;
-        if (full) {
-          bytes.append(probe, static_cast<std::size_t>(n));
-        }
-        got += static_cast<std::size_t>(n);
-      }
-      if (ok) {
-        bytes.resize(got);
-        result = std::move(bytes);
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    result.reset();
-  } catch (const std::length_error&) {
-    result.reset();
-  }
-  ::close(fd);
-  return result;
+DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
+                           std::size_t cap) {
+  return Decoder::DecodeUtf8(in, last, out, cap);
+}
+
+void EncodeUtf8Text(std::u16string_view text, std::string& out) {
+  EncodeUtf8(text, out);
 }
 
 TextEncoding DetectEncoding(std::string_view bytes, std::size_t& markLength) {
@@ -501,21 +308,6 @@ std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
       break;
   }
   return out;
-}
-
-bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
-  if (fn.empty()) return false;
-  const char* name = fn.c_str();
-  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
-  if (ok) {
-    ok = WriteAll(fd, bytes);
-    if (::close(fd) != 0) ok = false;
-  }
-  // Whatever was left behind is incomplete; a device or a folder under that
-  // name is not ours to remove.
-  if (!ok && IsRegularFile(name)) ::unlink(name);
-  return ok;
 }
 
 }  // namespace detail

@@ -1,21 +1,19 @@
-// Reading and writing whole text files: byte-order marks, the legacy code
-// page (Windows-31J) through iconv, and the three kinds of line break.
+// Whole text files: byte-order marks, decoding and encoding (UTF-8 and
+// UTF-16 here, the legacy code page through the platform), and the three
+// kinds of line break. The bytes come and go through platform/FileIO.h.
 #pragma once
 
 #include <cstddef>      // std::size_t
-#include <filesystem>   // std::filesystem::path
 #include <functional>   // std::function
-#include <optional>     // std::optional
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view, std::u16string_view
+
+#include "platform/FileIO.h"          // ReadFileBytes, WriteFileBytes
+#include "platform/LegacyCodePage.h"  // LegacyLeadBytes
 
 namespace detail {
 
 enum class TextEncoding { Legacy, Utf8, Utf16LE, Utf16BE };
-
-// The whole content of a regular file; nullopt when it cannot be opened or
-// read (missing, a folder, no permission, a read error).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn);
 
 // The encoding chosen by the byte-order mark at the start of `bytes`
 // (EF BB BF, FF FE, FE FF; none: the legacy code page) and the mark's length.
@@ -54,10 +52,5 @@ void ForEachLine(std::u16string_view text, OnLine&& onLine) {
 // A character the target cannot hold (an unpaired surrogate for UTF-8) is
 // written as "?".
 std::string EncodeText(std::u16string_view text, TextEncoding encoding);
-
-// Creates or truncates `fn` and writes `bytes`. True exactly when every byte
-// was written and the file closed without error; on failure a file left
-// behind under that name is removed.
-bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes);
 
 }  // namespace detail

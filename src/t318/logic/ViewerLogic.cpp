@@ -1,6 +1,6 @@
 #include "ViewerLogic.h"
 
-#include "ExecutablePath.h"
+#include "platform/ExecutablePath.h"
 #include "NodeText.h"
 #include "Placement.h"
 #include "StateIcon.h"

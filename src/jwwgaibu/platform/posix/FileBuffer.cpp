@@ -1,5 +1,6 @@
 // Reading a whole file into anonymous memory of its own, so that a large
-// drawing's bytes need not stay resident while its records are built.
+// drawing's bytes need not stay resident while its records are built. POSIX:
+// mmap, with madvise handing the read part back.
 #include "platform/FileBuffer.h"
 
 #include <cerrno>   // errno, EINTR

@@ -1,11 +1,11 @@
-// The full path of the running program, where its own files lie beside it.
+// The full path of the running executable, from the running process itself.
 #pragma once
 
 #include <filesystem>  // std::filesystem::path
 
 namespace detail {
 
-// Empty when the system does not tell.
+// Empty when the system cannot tell.
 std::filesystem::path ExecutablePath();
 
 }  // namespace detail

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Windows preset with MinGW-w64 and runs its tests under Wine
+# (installs what is missing first). Part of scripts/test.sh.
+# Usage: scripts/test-windows.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+"$root/scripts/install-deps.sh" windows
+jobs=$(nproc)
+
+start=$SECONDS
+echo "== windows build"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+build_seconds=$((SECONDS - start))
+
+# The same environment as the tests' own (cmake/WineTests.cmake), so that
+# the Wine server started here is the one the tests use.
+export WINEPREFIX=$root/build/windows/wine-prefix WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+start=$SECONDS
+echo "== windows tests (Wine)"
+# One Wine server for the whole run instead of one per test program; it
+# and Wine's own services get no terminal or pipe of ours. The server needs
+# the prefix's folder; wineboot fills it.
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+wineboot -i </dev/null >/dev/null 2>&1
+ctest --preset windows -j "$jobs"
+echo "== windows: build ${build_seconds}s, tests $((SECONDS - start))s"
