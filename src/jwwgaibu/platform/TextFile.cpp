@@ -484,6 +484,42 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
   if (!carry.empty()) onLine(carry);
 }
 
+void AppendDecoded(std::u16string& out, std::string_view bytes,
+                   TextEncoding encoding, bool atEnd) {
+  std::size_t o = out.size();
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  // Each byte gives at most one code unit, a four-byte sequence two; the
+  // decoder wants two free units at every step.
+  out.resize(o + n + 2);
+  for (std::size_t k = 0; k < i; ++k)
+    out[o + k] = static_cast<char16_t>(bytes[k]);
+  o += i;
+  if (i < n) {
+    thread_local Decoder legacy(TextEncoding::Legacy);
+    std::optional<Decoder> other;
+    Decoder& decoder =
+        encoding == TextEncoding::Legacy ? legacy : other.emplace(encoding);
+    while (i < n) {
+      const DecodeStep step = decoder.Decode(bytes.substr(i), atEnd,
+                                             out.data() + o, out.size() - o);
+      i += step.consumed;
+      o += step.written;
+      if (step.consumed > 0 || i >= n) continue;
+      if (out.size() - o < 2) {
+        out.resize(out.size() + 16);
+        continue;
+      }
+      // A sequence cut off where the next byte, outside the piece, is none of
+      // its own: its first byte is undecodable, as inside the whole text.
+      out[o++] = kReplacement;
+      ++i;
+    }
+  }
+  out.resize(o);
+}
+
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
   std::string out;
   switch (encoding) {
