@@ -110,9 +110,9 @@ TEST(LineFields, SplitsAsTheRulesSeeIt) {
   detail::LineFields f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    f.Split(U16(c.line));
+    f.Split(c.line);
     ASSERT_EQ(f.Count(), static_cast<int>(c.fields.size()));
-    for (int k = 0; k < f.Count(); ++k) EXPECT_EQ(U8(f[k]), c.fields[k]) << k;
+    for (int k = 0; k < f.Count(); ++k) EXPECT_EQ(f[k], c.fields[k]) << k;
     EXPECT_TRUE(f[f.Count()].empty());
     EXPECT_FALSE(f.Blank());
   }
@@ -122,21 +122,21 @@ TEST(LineFields, BlankLines) {
   detail::LineFields f;
   for (const char* line : {"", " ", "\t \t", "\"", "\x01\x02"}) {
     SCOPED_TRACE(testing::PrintToString(line));
-    f.Split(U16(line));
+    f.Split(line);
     EXPECT_TRUE(f.Blank());
   }
 }
 
 TEST(LineFields, KeepsAtMost400Fields) {
   const auto numbers = [](int count, const char* tail) {
-    std::u16string line;
-    for (int k = 1; k <= count; ++k) line += U16(std::to_string(k) + " ");
+    std::string line;
+    for (int k = 1; k <= count; ++k) line += std::to_string(k) + " ";
     line.pop_back();
-    return line + U16(tail);
+    return line + tail;
   };
   struct {
     const char* name;
-    std::u16string line;
+    std::string line;
     int count;
     const char* last;
   } const cases[] = {
@@ -152,19 +152,19 @@ TEST(LineFields, KeepsAtMost400Fields) {
     SCOPED_TRACE(c.name);
     f.Split(c.line);
     EXPECT_EQ(f.Count(), c.count);
-    EXPECT_EQ(U8(f[c.count - 1]), c.last);
+    EXPECT_EQ(f[c.count - 1], c.last);
   }
 }
 
 TEST(LineFields, FieldsOfTheLatestLineAfterALongOne) {
   detail::LineFields f;
-  f.Split(std::u16string(200000, u'x') + u" y");
+  f.Split(std::string(200000, 'x') + " y");
   ASSERT_EQ(f.Count(), 2);
   EXPECT_EQ(f[0].size(), 200000u);
-  f.Split(u"a bc");
+  f.Split("a bc");
   ASSERT_EQ(f.Count(), 2);
-  EXPECT_EQ(f[0], u"a");
-  EXPECT_EQ(f[1], u"bc");
+  EXPECT_EQ(f[0], "a");
+  EXPECT_EQ(f[1], "bc");
 }
 
 // --- Loading -----------------------------------------------------------------

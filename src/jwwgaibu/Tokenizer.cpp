@@ -1,63 +1,119 @@
 // Splitting a temp-file line into fields.
 #include "Tokenizer.h"
 
+#include <algorithm>  // std::min
+
 namespace detail {
 
 namespace {
 
-// A buffer grown by one very long line is given back before the next short
-// one instead of being held for the rest of the file.
+// The buffer's size between lines: one very long line grows it, and it is
+// given back before the next line instead of being held for the rest of
+// the file.
 constexpr std::size_t kKeptCapacity = std::size_t{1} << 16;
 
-std::u16string_view Field(const char16_t* chars, std::size_t start,
-                          std::size_t end) {
-  return std::u16string_view(chars + start, end - start);
-}
+enum Role : unsigned char { kKeep, kBlank, kQuote, kEquals, kDrop, kBreak };
+
+// What each byte does while blanks still split the line.
+constexpr std::array<Role, 256> kSplitting = [] {
+  std::array<Role, 256> roles{};
+  for (std::size_t c = 0; c < 0x20; ++c) roles[c] = kDrop;
+  roles['\t'] = kBlank;
+  roles[' '] = kBlank;
+  roles['"'] = kQuote;
+  roles['='] = kEquals;
+  roles['\r'] = kBreak;
+  roles['\n'] = kBreak;
+  return roles;
+}();
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-void LineFields::Split(std::u16string_view line) {
-  if (chars_.size() > kKeptCapacity && line.size() <= kKeptCapacity)
-    std::u16string().swap(chars_);
-  // The kept characters never outnumber the line's, so the buffer is sized
-  // once here and written without further checks.
-  if (chars_.size() < line.size()) chars_.resize(line.size());
-  char16_t* const out = chars_.data();
-
-  std::size_t length = 0;
+std::size_t LineFields::Split(std::string_view text) {
+  if (chars_.size() != kKeptCapacity)
+    std::string(kKeptCapacity, '\0').swap(chars_);
+  cuts_.clear();
+  const char* const in = text.data();
+  const std::size_t size = text.size();
+  std::size_t p = 0;    // bytes read
+  std::size_t len = 0;  // bytes kept
   std::size_t fieldStart = 0;
-  std::size_t i = 0;
+  std::size_t i = 0;  // the current field
   bool splitting = true;
-  for (const char16_t c : line) {
-    if (splitting) {
-      if (c == u'"') {
-        splitting = false;
+  bool ended = false;
+  // A byte dropped right after a byte of a multi-byte character cuts that
+  // character off; the decoder has to see the cut.
+  const auto dropped = [&](const char* out) {
+    if (len > fieldStart && static_cast<unsigned char>(out[len - 1]) >= 0x80 &&
+        (cuts_.empty() || cuts_.back() != len))
+      cuts_.push_back(len);
+  };
+  for (;;) {
+    // The kept bytes never outnumber the bytes read, so up to `limit` the
+    // buffer takes them without further checks.
+    const std::size_t limit = std::min(size, chars_.size());
+    char* const out = chars_.data();
+    while (splitting && p < limit) {
+      const char c = in[p];
+      const Role role = kSplitting[static_cast<unsigned char>(c)];
+      if (role == kKeep) {
+        out[len++] = c;
+        ++p;
         continue;
       }
-      if (c == u'=') {
-        out[length++] = c;
-        splitting = false;
-        continue;
+      if (role == kBreak) {
+        ended = true;
+        break;
       }
-      if (c == u' ' || c == u'\t') {
-        if (length == fieldStart) continue;  // runs of blanks
-        if (i + 1 == kMaxFields) break;      // excess fields dropped
-        fields_[i++] = Field(out, fieldStart, length);
-        fieldStart = length;
-        continue;
+      ++p;
+      if (role == kBlank) {
+        if (len == fieldStart) continue;  // runs of blanks
+        if (i + 1 == kMaxFields) {        // excess fields dropped
+          while (p < size && !IsBreak(in[p])) ++p;
+          ended = true;
+          break;
+        }
+        ends_[i++] = len;
+        fieldStart = len;
+      } else if (role == kEquals) {
+        out[len++] = c;
+        splitting = false;
+      } else {
+        dropped(out);
+        if (role == kQuote) splitting = false;
       }
     }
-    if (c < u' ') continue;
-    out[length++] = c;
+    while (!splitting && !ended && p < limit) {
+      const char c = in[p];
+      if (static_cast<unsigned char>(c) >= 0x20) {
+        out[len++] = c;
+        ++p;
+        continue;
+      }
+      if (IsBreak(c)) {
+        ended = true;
+        break;
+      }
+      ++p;
+      dropped(out);
+    }
+    if (ended || p == size) break;
+    if (p == limit) chars_.resize(chars_.size() * 2);
   }
-  fields_[i] = Field(out, fieldStart, length);
+  ends_[i] = len;
   count_ = static_cast<int>(i) + 1;
+  length_ = len;
+  return p;
 }
 
 void LineFields::Release() {
-  std::u16string().swap(chars_);
-  fields_.fill(std::u16string_view());
+  std::string().swap(chars_);
+  std::vector<std::size_t>().swap(cuts_);
+  ends_.fill(0);
   count_ = 0;
+  length_ = 0;
 }
 
 }  // namespace detail
