@@ -13,7 +13,9 @@
 #include <climits>      // INT_MAX
 #include <cmath>        // std::fabs
 #include <cstddef>      // std::size_t
-#include <cstdint>      // std::uint8_t
+#include <cstdint>      // SIZE_MAX
+#include <cstdint>      // std::uint8_t, std::uint64_t
+#include <cstring>      // std::memcpy
 #include <iterator>     // std::begin, std::end
 #include <optional>     // the file's bytes
 #include <span>         // keyword lists in the rule table
@@ -337,71 +339,89 @@ struct TJGdata::Reader {
   // --- Choosing the rule
   // ------------------------------------------------------
 
-  bool Takes(const Rule& rule, const Fields& f) const {
-    const std::string_view f0 = f[0];
-    bool word = false;
+  // The tests of every rule that can take a line, compiled per first byte
+  // of F0 (ASCII; the last list for any other), in list order. Keywords are
+  // short: the first eight bytes of F0, taken as one number, meet a word in
+  // one comparison. Most lines are coordinates, which only two rules can
+  // take, so the lookup saves trying the whole list on every line.
+  struct Candidate {
+    std::uint64_t bytes = 0;  // the word's first eight bytes, zeros after
+    std::uint64_t mask = 0;   // ones over those bytes
+    std::size_t minSize = 0, maxSize = SIZE_MAX;  // of F0
+    int minCount = 0, maxCount = INT_MAX;         // of fields
+    bool search = false;  // Match::Contains, or a word longer than eight
+    std::string_view word;
+    const Rule* rule = nullptr;
+  };
+  struct Candidates {
+    std::array<Candidate, 64> tests;
+    std::size_t count = 0;
+  };
+
+  static Candidate Compile(const Rule& rule, std::string_view word) {
+    Candidate c;
+    c.rule = &rule;
+    c.word = word;
+    unsigned char bytes[8] = {};
+    unsigned char mask[8] = {};
+    for (std::size_t k = 0; k < word.size() && k < 8; ++k) {
+      bytes[k] = static_cast<unsigned char>(word[k]);
+      mask[k] = 0xFF;
+    }
+    std::memcpy(&c.bytes, bytes, 8);
+    std::memcpy(&c.mask, mask, 8);
     switch (rule.match) {
       case Match::Is:
-        word = f0 == rule.word;
+      case Match::OneOf:
+        c.minSize = c.maxSize = word.size();
+        c.search = word.size() > 8;
         break;
       case Match::Begins:
-        word = f0.starts_with(rule.word);
+        c.minSize = word.size();
+        c.search = word.size() > 8;
         break;
       case Match::Contains:
-        word = Contains(f0, rule.word);
-        break;
-      case Match::OneOf:
-        word = std::find(rule.words.begin(), rule.words.end(), f0) !=
-               rule.words.end();
+        c.bytes = c.mask = 0;
+        c.minSize = word.size();
+        c.search = true;
+        // An "=" ends the splitting, so a word with one can only lie in F0
+        // when F0 is the line's only field: most lines skip the search.
+        if (word.find('=') != std::string_view::npos) c.maxCount = 1;
         break;
       case Match::Any:
-        word = true;
+        c.bytes = c.mask = 0;
         break;
     }
-    if (!word) return false;
-    switch (rule.need) {
-      case Need::Any:
-        return true;
-      case Need::AtLeast:
-        return f.Count() >= rule.n;
-      case Need::Exactly:
-        return f.Count() == rule.n;
-    }
-    return false;
+    if (rule.need == Need::AtLeast) c.minCount = rule.n;
+    if (rule.need == Need::Exactly) c.minCount = c.maxCount = rule.n;
+    return c;
   }
 
-  // For each first byte of F0 (ASCII; the last list for any other), the
-  // rules that can take such a line, in list order. Most lines are
-  // coordinates, which only two rules can take, so the lookup saves trying
-  // the whole list on every line.
-  struct Candidates {
-    std::array<std::uint8_t, 42> rules;
-    std::uint8_t count;
-  };
   static const std::array<Candidates, 129>& ByFirstByte() {
     static const std::array<Candidates, 129> table = [] {
       std::array<Candidates, 129> t{};
       for (std::size_t c = 0; c < t.size(); ++c) {
-        for (std::size_t r = 0; r < kRules.size(); ++r) {
-          const Rule& rule = kRules[r];
+        const auto add = [&](const Rule& rule, std::string_view word) {
+          t[c].tests[t[c].count++] = Compile(rule, word);
+        };
+        for (const Rule& rule : kRules) {
           const auto starts = [c](std::string_view word) {
             return c == static_cast<unsigned char>(word[0]);
           };
-          bool possible = false;
           switch (rule.match) {
             case Match::Is:
             case Match::Begins:
-              possible = starts(rule.word);
+              if (starts(rule.word)) add(rule, rule.word);
               break;
             case Match::OneOf:
-              for (const auto word : rule.words) possible |= starts(word);
+              for (const auto word : rule.words)
+                if (starts(word)) add(rule, word);
               break;
             case Match::Contains:
             case Match::Any:
-              possible = true;
+              add(rule, rule.word);
               break;
           }
-          if (possible) t[c].rules[t[c].count++] = static_cast<std::uint8_t>(r);
         }
       }
       return t;
@@ -418,11 +438,27 @@ struct TJGdata::Reader {
             ? 128
             : std::min<std::size_t>(128, static_cast<unsigned char>(f0[0]));
     const Candidates& candidates = ByFirstByte()[first];
-    for (std::uint8_t k = 0; k < candidates.count; ++k) {
-      const Rule& rule = kRules[candidates.rules[k]];
-      if (Takes(rule, f)) return &rule;
+    const std::uint64_t head = f.FirstBytes();
+    const int n = f.Count();
+    for (std::size_t k = 0; k < candidates.count; ++k) {
+      const Candidate& c = candidates.tests[k];
+      if (n < c.minCount || n > c.maxCount || f0.size() < c.minSize ||
+          f0.size() > c.maxSize || (head & c.mask) != c.bytes)
+        continue;
+      if (c.search && !Searched(c, f0)) continue;
+      return c.rule;
     }
     return nullptr;
+  }
+  bool Searched(const Candidate& c, std::string_view f0) const {
+    switch (c.rule->match) {
+      case Match::Contains:
+        return Contains(f0, c.word);
+      case Match::Begins:
+        return f0.starts_with(c.word);
+      default:
+        return f0 == c.word;
+    }
   }
 
   // --- Header lines -------------------------------------------------------

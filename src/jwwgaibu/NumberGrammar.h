@@ -3,9 +3,10 @@
 // reads them exactly as the helpers do.
 #pragma once
 
-#include <array>         // the narrow copy
+#include <array>         // the narrow copy, powers of ten
+#include <cfloat>        // FLT_EVAL_METHOD
 #include <charconv>      // std::from_chars
-#include <cstddef>       // std::size_t
+#include <cstddef>       // std::size_t, std::ptrdiff_t
 #include <cstdint>       // std::uint32_t, std::int64_t
 #include <string>        // a narrow copy of a long number
 #include <string_view>   // std::basic_string_view
@@ -170,6 +171,40 @@ double ReadRealSlowly(std::basic_string_view<Char> s) {
   return negative ? -value : value;
 }
 
+// The usual form of a coordinate, "-", digits, "." and digits, without an
+// exponent, read exactly: at most 19 digits give an integer m, and while m
+// is at most 2^53 and the point stands at most 22 places from the end, m and
+// the power of ten are exact doubles and one division rounds correctly, as
+// from_chars does. False for anything else, which from_chars then reads.
+inline bool ReadPlainDecimal(const char* p, const char* end, double& value) {
+  if constexpr (FLT_EVAL_METHOD != 0) {
+    return false;  // wider intermediate results would round twice
+  } else {
+    static constexpr double kPowers[] = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    std::uint64_t m = 0;
+    const char* const first = p;
+    while (p != end && IsDigit(*p)) m = m * 10 + (Unit(*p++) - '0');
+    std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t places = 0;
+    if (p != end && *p == '.') {
+      const char* const point = ++p;
+      while (p != end && IsDigit(*p)) m = m * 10 + (Unit(*p++) - '0');
+      places = p - point;
+      digits += places;
+    }
+    if (p != end || digits == 0 || digits > 19 || places > 22 ||
+        m > (std::uint64_t{1} << 53))
+      return false;
+    const double v = static_cast<double>(m) / kPowers[places];
+    value = negative ? -v : v;
+    return true;
+  }
+}
+
 }  // namespace number
 
 // ToInt's grammar: spaces, a sign, then decimal digits or "$", "x", "X",
@@ -215,6 +250,7 @@ double ReadReal(std::basic_string_view<Char> s) {
     if (s.size() > sign && number::IsDigit(s[sign])) {
       double value = 0.0;
       const char* const end = s.data() + s.size();
+      if (number::ReadPlainDecimal(s.data(), end, value)) return value;
       const auto res = std::from_chars(s.data(), end, value);
       if (res.ptr != end) return 0.0;
       if (res.ec == std::errc()) return value;

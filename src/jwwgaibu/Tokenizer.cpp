@@ -2,6 +2,9 @@
 #include "Tokenizer.h"
 
 #include <algorithm>  // std::min
+#include <bit>        // std::countr_zero, std::endian
+#include <cstdint>    // std::uint64_t
+#include <cstring>    // std::memcpy
 
 namespace detail {
 
@@ -29,7 +32,47 @@ constexpr std::array<Role, 256> kSplitting = [] {
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
+// Eight bytes at a time: most bytes of a line are kept, so runs of them are
+// copied a word at a time up to the first byte that needs a look.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// The high bit of each byte below `n` (n <= 0x80). A byte above the first
+// such byte may be marked wrongly by the borrow; the first mark is exact.
+constexpr std::uint64_t Below(std::uint64_t x, unsigned n) {
+  return (x - kOnes * n) & ~x & kHighBits;
+}
+constexpr std::uint64_t Equal(std::uint64_t x, unsigned char c) {
+  return Below(x ^ (kOnes * c), 1);
+}
+
+// The number of leading bytes of the word at `in` that are simply kept:
+// 0 to 8.
+template <bool Splitting>
+unsigned KeptRun(const char* in) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return 0;  // the marks' order would differ; bytes are looked at singly
+  } else {
+    std::uint64_t x;
+    std::memcpy(&x, in, sizeof x);
+    const std::uint64_t marks =
+        Splitting ? Below(x, 0x21) | Equal(x, '"') | Equal(x, '=')
+                  : Below(x, 0x20);
+    return marks == 0 ? 8u : static_cast<unsigned>(std::countr_zero(marks)) / 8;
+  }
+}
+
 }  // namespace
+
+const std::array<std::uint64_t, 9> LineFields::kFirstBytesMasks = [] {
+  std::array<std::uint64_t, 9> masks{};
+  for (std::size_t k = 0; k <= 8; ++k) {
+    unsigned char bytes[8] = {};
+    for (std::size_t i = 0; i < k; ++i) bytes[i] = 0xFF;
+    std::memcpy(&masks[k], bytes, 8);
+  }
+  return masks;
+}();
 
 std::size_t LineFields::Split(std::string_view text) {
   if (chars_.size() != kKeptCapacity)
@@ -56,6 +99,11 @@ std::size_t LineFields::Split(std::string_view text) {
     const std::size_t limit = std::min(size, chars_.size());
     char* const out = chars_.data();
     while (splitting && p < limit) {
+      for (unsigned run = 8; run == 8 && p + 8 <= limit; p += run, len += run) {
+        std::memcpy(out + len, in + p, 8);  // len <= p: there is room
+        run = KeptRun<true>(in + p);
+      }
+      if (p == limit) break;
       const char c = in[p];
       const Role role = kSplitting[static_cast<unsigned char>(c)];
       if (role == kKeep) {
@@ -86,6 +134,11 @@ std::size_t LineFields::Split(std::string_view text) {
       }
     }
     while (!splitting && !ended && p < limit) {
+      for (unsigned run = 8; run == 8 && p + 8 <= limit; p += run, len += run) {
+        std::memcpy(out + len, in + p, 8);
+        run = KeptRun<false>(in + p);
+      }
+      if (p == limit) break;
       const char c = in[p];
       if (static_cast<unsigned char>(c) >= 0x20) {
         out[len++] = c;

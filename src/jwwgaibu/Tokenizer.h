@@ -4,6 +4,8 @@
 
 #include <array>        // the fixed field list
 #include <cstddef>      // std::size_t
+#include <cstdint>      // std::uint64_t
+#include <cstring>      // std::memcpy
 #include <string>       // the kept bytes
 #include <string_view>  // std::string_view
 #include <vector>       // cuts
@@ -44,6 +46,16 @@ class LineFields {
     return std::string_view(chars_.data() + start, ends_[i] - start);
   }
 
+  // The first eight bytes of F0 as one number, zeros past its end: keyword
+  // tests compare it whole.
+  std::uint64_t FirstBytes() const {
+    std::uint64_t bytes = 0;
+    if (chars_.size() >= sizeof bytes)  // after a Split it always is
+      std::memcpy(&bytes, chars_.data(), sizeof bytes);
+    const std::size_t size = ends_[0] < 8 ? ends_[0] : 8;
+    return bytes & kFirstBytesMasks[size];
+  }
+
   // True for a line with nothing in it (empty, only blanks, a lone quote).
   bool Blank() const { return count_ <= 1 && ends_[0] == 0; }
 
@@ -71,6 +83,9 @@ class LineFields {
   void Release();
 
  private:
+  // kFirstBytesMasks[k]: ones over the first k bytes of a word in memory.
+  static const std::array<std::uint64_t, 9> kFirstBytesMasks;
+
   std::string chars_;  // the kept bytes of the line, field after field
   std::size_t length_ = 0;
   std::array<std::size_t, kMaxFields> ends_{};  // where each field ends
