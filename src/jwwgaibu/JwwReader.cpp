@@ -230,11 +230,7 @@ struct TJGdata::Reader {
     // once, at its final length, and filled without reallocating.
     Counts counts;
     counts.dimension = d.w_DimFl;
-    ForEachLine(text, [&](std::size_t) {
-      const Rule* rule = Choose(fields);
-      if (rule != nullptr && rule->tally != nullptr)
-        rule->tally(counts, fields);
-    });
+    CountEntities(text, counts);
     Plan(counts);
     std::size_t done = 0;
     ForEachLine(text, [&](std::size_t read) {
@@ -255,6 +251,50 @@ struct TJGdata::Reader {
       at += fields.Split(text.substr(at));
       lastLine = at == size;
       if (!fields.Blank()) onLine(at);
+      if (at < size)
+        at += text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
+    }
+  }
+
+  // The first pass. A line whose first byte starts no keyword, a line of
+  // coordinates mostly, can only be taken by a rule without one, and those
+  // tell lines apart by their number of fields, which is counted without
+  // splitting the line. (Rules without a keyword count without reading
+  // fields.)
+  void CountEntities(std::string_view text, Counts& counts) {
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    while (at < size) {
+      const std::string_view rest = text.substr(at);
+      const auto first = static_cast<unsigned char>(rest[0]);
+      const bool kept = first > ' ' && first != '"' && first != '=';
+      const Candidates& candidates =
+          ByFirstByte()[std::min<std::size_t>(first, 128)];
+      std::size_t length = 0;
+      const Rule* rule = nullptr;
+      bool split = true;
+      if (kept && candidates.keywordless) {
+        const int n = Fields::CountFields(rest, length);
+        split = false;
+        for (std::size_t k = 0; k < candidates.count; ++k) {
+          const Candidate& c = candidates.tests[k];
+          if (n < c.minCount || n > c.maxCount) continue;
+          if (c.rule->match == Match::Any) {
+            rule = c.rule;
+          } else {
+            split = true;  // the rule looks into F0
+          }
+          break;
+        }
+      }
+      if (split) {
+        length = fields.Split(rest);
+        lastLine = at + length == size;
+        rule = fields.Blank() ? nullptr : Choose(fields);
+      }
+      if (rule != nullptr && rule->tally != nullptr)
+        rule->tally(counts, fields);
+      at += length;
       if (at < size)
         at += text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
     }
@@ -356,6 +396,7 @@ struct TJGdata::Reader {
   struct Candidates {
     std::array<Candidate, 64> tests;
     std::size_t count = 0;
+    bool keywordless = true;  // no rule here tests F0 for a keyword
   };
 
   static Candidate Compile(const Rule& rule, std::string_view word) {
@@ -403,6 +444,8 @@ struct TJGdata::Reader {
       for (std::size_t c = 0; c < t.size(); ++c) {
         const auto add = [&](const Rule& rule, std::string_view word) {
           t[c].tests[t[c].count++] = Compile(rule, word);
+          if (rule.match != Match::Any && rule.match != Match::Contains)
+            t[c].keywordless = false;
         };
         for (const Rule& rule : kRules) {
           const auto starts = [c](std::string_view word) {

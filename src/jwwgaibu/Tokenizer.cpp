@@ -2,7 +2,7 @@
 #include "Tokenizer.h"
 
 #include <algorithm>  // std::min
-#include <bit>        // std::countr_zero, std::endian
+#include <bit>        // std::countr_zero, std::popcount, std::endian
 #include <cstdint>    // std::uint64_t
 #include <cstring>    // std::memcpy
 
@@ -60,6 +60,16 @@ unsigned KeptRun(const char* in) {
                   : Below(x, 0x20);
     return marks == 0 ? 8u : static_cast<unsigned>(std::countr_zero(marks)) / 8;
   }
+}
+
+// Exact marks, one per byte: no borrow crosses from byte to byte.
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t BytesBelow(std::uint64_t x, unsigned n) {
+  return ~(((x & kLow7) + kOnes * (0x80 - n)) | x) & kHighBits;
+}
+constexpr std::uint64_t BytesEqual(std::uint64_t x, unsigned char c) {
+  const std::uint64_t y = x ^ (kOnes * c);
+  return ~(((y & kLow7) + kLow7) | y) & kHighBits;
 }
 
 }  // namespace
@@ -159,6 +169,52 @@ std::size_t LineFields::Split(std::string_view text) {
   count_ = static_cast<int>(i) + 1;
   length_ = len;
   return p;
+}
+
+int LineFields::CountFields(std::string_view text, std::size_t& length) {
+  const char* const in = text.data();
+  const std::size_t size = text.size();
+  std::size_t closed = 0;  // fields closed by a separator
+  bool open = false;       // the current field holds a kept byte
+  std::size_t p = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Words of kept bytes and spaces: a space right after a kept byte
+    // closes a field. Near the field limit, and from the first other
+    // separator, quote, "=", control character or break on, byte by byte.
+    while (p + 8 <= size && closed + 8 < kMaxFields) {
+      std::uint64_t x;
+      std::memcpy(&x, in + p, 8);
+      if ((BytesBelow(x, 0x20) | BytesEqual(x, '"') | BytesEqual(x, '=')) != 0)
+        break;
+      const std::uint64_t blank = BytesEqual(x, ' ');
+      const std::uint64_t kept = ~blank & kHighBits;
+      const std::uint64_t before = open ? 0x80 : 0;
+      closed += static_cast<std::size_t>(
+          std::popcount(blank & ((kept << 8) | before)));
+      open = (kept >> 56) != 0;
+      p += 8;
+    }
+  }
+  bool splitting = true;
+  for (; p < size && !IsBreak(in[p]); ++p) {
+    if (!splitting) continue;  // the rest of the line is one field
+    const Role role = kSplitting[static_cast<unsigned char>(in[p])];
+    if (role == kKeep) {
+      open = true;
+    } else if (role == kBlank) {
+      if (!open) continue;
+      if (closed + 1 == kMaxFields) {  // excess fields dropped
+        while (p < size && !IsBreak(in[p])) ++p;
+        break;
+      }
+      ++closed;
+      open = false;
+    } else if (role != kDrop) {  // a quote or "=" ends the splitting
+      splitting = false;
+    }
+  }
+  length = p;
+  return static_cast<int>(closed) + 1;
 }
 
 void LineFields::Release() {

@@ -79,6 +79,11 @@ class LineFields {
             end == length_);
   }
 
+  // The number of fields that Split gives the line at the start of `text`,
+  // and the line's length in `length`, found without splitting the line:
+  // for a pass over a file that needs no more.
+  static int CountFields(std::string_view text, std::size_t& length);
+
   // Gives back the buffer's storage; the fields become empty.
   void Release();
 

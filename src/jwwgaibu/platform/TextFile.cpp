@@ -5,6 +5,7 @@
 #include <algorithm>  // std::min
 #include <bit>        // std::endian
 #include <cerrno>     // errno, EINTR, EILSEQ, EINVAL, E2BIG
+#include <iterator>   // std::size
 #include <new>        // std::bad_alloc
 #include <optional>   // std::optional
 #include <stdexcept>  // std::length_error
@@ -486,38 +487,42 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
 
 void AppendDecoded(std::u16string& out, std::string_view bytes,
                    TextEncoding encoding, bool atEnd) {
-  std::size_t o = out.size();
-  std::size_t i = 0;
+  // No byte gives more than one code unit (a four-byte sequence gives two),
+  // so the units written never outnumber the bytes read and the decoder
+  // always finds the two free units it wants. Short pieces, the usual ones,
+  // are decoded on the stack, so that the text grows by exactly what they
+  // hold.
   const std::size_t n = bytes.size();
-  while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
-  // Each byte gives at most one code unit, a four-byte sequence two; the
-  // decoder wants two free units at every step.
-  out.resize(o + n + 2);
-  for (std::size_t k = 0; k < i; ++k)
-    out[o + k] = static_cast<char16_t>(bytes[k]);
-  o += i;
+  const std::size_t room = n + 2;
+  char16_t local[256];
+  std::u16string large;
+  char16_t* units = local;
+  if (room > std::size(local)) {
+    large.resize(room);
+    units = large.data();
+  }
+  std::size_t o = 0;
+  std::size_t i = 0;
+  for (; i < n && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+    units[o++] = static_cast<char16_t>(bytes[i]);
   if (i < n) {
     thread_local Decoder legacy(TextEncoding::Legacy);
     std::optional<Decoder> other;
     Decoder& decoder =
         encoding == TextEncoding::Legacy ? legacy : other.emplace(encoding);
     while (i < n) {
-      const DecodeStep step = decoder.Decode(bytes.substr(i), atEnd,
-                                             out.data() + o, out.size() - o);
+      const DecodeStep step =
+          decoder.Decode(bytes.substr(i), atEnd, units + o, room - o);
       i += step.consumed;
       o += step.written;
-      if (step.consumed > 0 || i >= n) continue;
-      if (out.size() - o < 2) {
-        out.resize(out.size() + 16);
-        continue;
-      }
+      if (step.consumed > 0) continue;
       // A sequence cut off where the next byte, outside the piece, is none of
       // its own: its first byte is undecodable, as inside the whole text.
-      out[o++] = kReplacement;
+      units[o++] = kReplacement;
       ++i;
     }
   }
-  out.resize(o);
+  out.append(units, o);
 }
 
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
