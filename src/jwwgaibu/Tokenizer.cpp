@@ -2,7 +2,7 @@
 #include "Tokenizer.h"
 
 #include <algorithm>  // std::min
-#include <bit>        // std::countr_zero, std::popcount, std::endian
+#include <bit>        // std::countr_zero, std::endian
 #include <cstdint>    // std::uint64_t
 #include <cstring>    // std::memcpy
 
@@ -180,17 +180,29 @@ int LineFields::CountFields(std::string_view text, std::size_t& length) {
   if constexpr (std::endian::native == std::endian::little) {
     // Words of kept bytes and spaces: a space right after a kept byte
     // closes a field. Near the field limit, and from the first other
-    // separator, quote, "=", control character or break on, byte by byte.
+    // separator, quote, "=" or control character on, byte by byte.
     while (p + 8 <= size && closed + 8 < kMaxFields) {
       std::uint64_t x;
       std::memcpy(&x, in + p, 8);
-      if ((BytesBelow(x, 0x20) | BytesEqual(x, '"') | BytesEqual(x, '=')) != 0)
-        break;
-      const std::uint64_t blank = BytesEqual(x, ' ');
-      const std::uint64_t kept = ~blank & kHighBits;
-      const std::uint64_t before = open ? 0x80 : 0;
-      closed += static_cast<std::size_t>(
-          std::popcount(blank & ((kept << 8) | before)));
+      const std::uint64_t special =
+          BytesBelow(x, 0x20) | BytesEqual(x, '"') | BytesEqual(x, '=');
+      std::uint64_t inLine = ~std::uint64_t{0};
+      std::size_t end = SIZE_MAX;
+      if (special != 0) {
+        const unsigned k = static_cast<unsigned>(std::countr_zero(special)) / 8;
+        if (!IsBreak(in[p + k])) break;
+        end = p + k;
+        inLine = k == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * k);
+      }
+      const std::uint64_t blank = BytesEqual(x, ' ') & inLine;
+      const std::uint64_t kept = ~blank & kHighBits & inLine;
+      const std::uint64_t closes = blank & ((kept << 8) | (open ? 0x80 : 0));
+      // One mark per byte at most: a multiplication adds them up.
+      closed += static_cast<std::size_t>(((closes >> 7) * kOnes) >> 56);
+      if (end != SIZE_MAX) {
+        length = end;
+        return static_cast<int>(closed) + 1;
+      }
       open = (kept >> 56) != 0;
       p += 8;
     }
