@@ -229,12 +229,4 @@ int LineFields::CountFields(std::string_view text, std::size_t& length) {
   return static_cast<int>(closed) + 1;
 }
 
-void LineFields::Release() {
-  std::string().swap(chars_);
-  std::vector<std::size_t>().swap(cuts_);
-  ends_.fill(0);
-  count_ = 0;
-  length_ = 0;
-}
-
 }  // namespace detail

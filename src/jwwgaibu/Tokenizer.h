@@ -32,7 +32,7 @@ class LineFields {
 
   // Splits the line at the start of `text`, which ends before the first CR
   // or LF (or with `text`), and returns its length. The fields stay valid
-  // until the next call or Release.
+  // until the next call.
   std::size_t Split(std::string_view text);
 
   // n: the index of the last field reached, plus one.
@@ -83,9 +83,6 @@ class LineFields {
   // and the line's length in `length`, found without splitting the line:
   // for a pass over a file that needs no more.
   static int CountFields(std::string_view text, std::size_t& length);
-
-  // Gives back the buffer's storage; the fields become empty.
-  void Release();
 
  private:
   // kFirstBytesMasks[k]: ones over the first k bytes of a word in memory.
