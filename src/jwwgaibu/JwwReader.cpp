@@ -394,6 +394,7 @@ struct TJGdata::Reader {
     const Rule* rule = nullptr;
   };
   struct Candidates {
+    // Room for every word of the list (55), should one byte start them all.
     std::array<Candidate, 64> tests;
     std::size_t count = 0;
     bool keywordless = true;  // no rule here tests F0 for a keyword

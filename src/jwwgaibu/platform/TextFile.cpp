@@ -485,6 +485,17 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
   if (!carry.empty()) onLine(carry);
 }
 
+namespace {
+
+// The code page's converter of this thread, opened once: short texts are
+// decoded by the thousand.
+Decoder& LegacyDecoder() {
+  thread_local Decoder decoder(TextEncoding::Legacy);
+  return decoder;
+}
+
+}  // namespace
+
 void AppendDecoded(std::u16string& out, std::string_view bytes,
                    TextEncoding encoding, bool atEnd) {
   // No byte gives more than one code unit (a four-byte sequence gives two),
@@ -506,10 +517,10 @@ void AppendDecoded(std::u16string& out, std::string_view bytes,
   for (; i < n && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
     units[o++] = static_cast<char16_t>(bytes[i]);
   if (i < n) {
-    thread_local Decoder legacy(TextEncoding::Legacy);
     std::optional<Decoder> other;
-    Decoder& decoder =
-        encoding == TextEncoding::Legacy ? legacy : other.emplace(encoding);
+    Decoder& decoder = encoding == TextEncoding::Legacy
+                           ? LegacyDecoder()
+                           : other.emplace(encoding);
     while (i < n) {
       const DecodeStep step =
           decoder.Decode(bytes.substr(i), atEnd, units + o, room - o);
