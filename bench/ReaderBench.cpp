@@ -1,7 +1,9 @@
-// Reading a temp file of 1,000,000 entities, against the floor of reading
-// the same bytes, decoding them to UTF-16 and finding every line break.
-// Times are processor time; x_floor is reading over the floor, and
-// peak_per_file the memory that reading adds, over the file's size.
+// Reading a temp file of 1,000,000 entities, against two floors: reading
+// the same bytes, decoding them to UTF-16 and finding every line break (the
+// decode floor), and reading the bytes and finding every line break without
+// decoding (the bytes floor). Times are processor time; x_floor and
+// x_bytes_floor are reading over each floor, peak_per_file the memory that
+// reading adds, over the file's size.
 //
 // The files come from scripts/bench-reader.sh, which generates them once and
 // passes their folder in T318_BENCH_DATA (or as --data=FOLDER).
@@ -117,13 +119,32 @@ std::size_t Floor(const std::filesystem::path& file) {
   return lines;
 }
 
+// The least that any reader of the file's bytes must do.
+std::size_t BytesFloor(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = detail::ReadFileBytes(file);
+  if (!bytes) return 0;
+  std::size_t lines = 0;
+  const char* p = bytes->data();
+  const char* const end = p + bytes->size();
+  for (const char* start = p; p != end; ++p) {
+    if (*p != '\r' && *p != '\n') continue;
+    benchmark::DoNotOptimize(start);
+    ++lines;
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    start = p + 1;
+  }
+  return lines;
+}
+
+// The best of three runs of `floor` on `file`, measured once per file.
+template <std::size_t (*FloorOf)(const std::filesystem::path&)>
 double FloorSeconds(const std::filesystem::path& file) {
   static std::map<std::filesystem::path, double> measured;
   if (auto it = measured.find(file); it != measured.end()) return it->second;
   double best = 1e300;
   for (int k = 0; k < 3; ++k) {
     const double t0 = CpuSeconds();
-    benchmark::DoNotOptimize(Floor(file));
+    benchmark::DoNotOptimize(FloorOf(file));
     best = std::min(best, CpuSeconds() - t0);
   }
   return measured[file] = best;
@@ -140,22 +161,26 @@ void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
   const auto file = Input(encoding);
   if (!Usable(state, file)) return;
   const double size = static_cast<double>(std::filesystem::file_size(file));
-  const double floor = FloorSeconds(file);
+  const double floor = FloorSeconds<Floor>(file);
+  const double bytesFloor = FloorSeconds<BytesFloor>(file);
   const long peak = PeakReadingBytes(file);
   double seconds = 0;
+  int entities = 0;
   for (auto _ : state) {
     auto* d = new TJGdata;
     const double t0 = CpuSeconds();
     d->OpenTempFile(file);
     const double t = CpuSeconds() - t0;
-    benchmark::DoNotOptimize(d->EntN);
+    entities = d->EntN;
     delete d;
     seconds += t;
     state.SetIterationTime(t);
   }
+  const double mean = seconds / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-  state.counters["x_floor"] =
-      seconds / static_cast<double>(state.iterations()) / floor;
+  state.counters["x_floor"] = mean / floor;
+  state.counters["x_bytes_floor"] = mean / bytesFloor;
+  state.counters["entities_per_s"] = entities / mean;
   state.counters["peak_per_file"] = peak / size;
   state.counters["file_MB"] = size / 1e6;
 }
@@ -172,11 +197,31 @@ void BM_Floor(benchmark::State& state, const char* encoding) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
+void BM_BytesFloor(benchmark::State& state, const char* encoding) {
+  const auto file = Input(encoding);
+  if (!Usable(state, file)) return;
+  const double size = static_cast<double>(std::filesystem::file_size(file));
+  for (auto _ : state) {
+    const double t0 = CpuSeconds();
+    benchmark::DoNotOptimize(BytesFloor(file));
+    state.SetIterationTime(CpuSeconds() - t0);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+BENCHMARK_CAPTURE(BM_BytesFloor, cp932, "cp932")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_Floor, cp932, "cp932")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_OpenTempFile, cp932, "cp932")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_BytesFloor, utf8, "utf8")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2.0);

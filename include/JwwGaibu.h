@@ -364,9 +364,9 @@ class TJGdata {
                 double aka, double asa, double ada, double ari);
 
  private:
-  // Reading: the rule list lives in the reader's source file.
+  // Reading: the rule list and the passes over the lines live in the
+  // reader's source file.
   struct Reader;
-  void ParseLine(std::u16string_view line);
 
   // Text type, sizes, colour, base point and font of a new text from the
   // working attributes: types 1..10 from Mojisyu, any other the free type.

@@ -6,6 +6,7 @@
 
 #include "JwwGaibu.h"
 #include "TestSupport.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -70,6 +71,25 @@ TEST_P(CommandFile, LineBreaksInsideACommandAreDropped) {
   // The list keeps the lines as given.
   EXPECT_EQ(j.t_MemN, 4);
   EXPECT_EQ(j.t_Mem[0], u"ch 0 0 1 0 \"abc\r\nlg5");
+}
+
+// Many lines, and one longer than the rest together, come out as the whole
+// list encoded at once would: Japanese, a surrogate pair, and "é", which
+// Windows-31J writes as "?".
+TEST_P(CommandFile, ALongListIsWrittenAsOneText) {
+  const std::u16string text = U16("配置図 ﾌﾟﾗﾝ \U0001F600 é 12.5");
+  std::u16string joined;
+  for (int i = 0; i < 30000; ++i) {
+    j.S_Text(i % 10, i, -i, 1, 0, text);
+    joined += j.t_Mem[static_cast<std::size_t>(j.t_MemN - 1)] + u"\r\n";
+  }
+  const std::u16string longLine(70000, u'表');
+  j.SendMem(longLine);
+  joined += longLine + u"\r\n";
+  const auto encoding =
+      GetParam() ? detail::TextEncoding::Utf8 : detail::TextEncoding::Legacy;
+  const std::string bytes = detail::EncodeText(joined, encoding);
+  EXPECT_TRUE(Save() == Expect(bytes, bytes));
 }
 
 TEST_P(CommandFile, SavingKeepsTheListAndReplacesTheFile) {

@@ -1,12 +1,15 @@
 // Conversions between texts and numbers: every malformed text reads as 0.
 #include <gtest/gtest.h>
 
+#include <bit>      // std::bit_cast
 #include <climits>  // INT_MIN, INT_MAX
-#include <cmath>    // HUGE_VAL
+#include <cmath>    // HUGE_VAL, std::signbit
+#include <cstdint>  // std::uint64_t
 #include <limits>   // std::numeric_limits
 #include <string>   // std::string
 
 #include "MyFunc.h"
+#include "NumberGrammar.h"
 #include "TestSupport.h"
 
 using testsupport::U16;
@@ -150,6 +153,110 @@ TEST(NumberTextTest, ToRealReadsTheDecimalGrammar) {
   for (const auto& c : cases) {
     SCOPED_TRACE("ToReal(\"" + U8(c.text) + "\")");
     EXPECT_EQ(ToReal(c.text), c.expected);
+  }
+}
+
+// The sign is applied before rounding: a negative number too small for a
+// double is -0, as "-0" itself is. Too large stays no number at all.
+TEST(NumberTextTest, ToRealKeepsTheSignOfWhatRoundsToZero) {
+  const std::string zeros(400, '0');
+  const struct {
+    std::string text;
+    double expected;
+  } cases[] = {
+      {"-1e-400", -0.0},
+      {"1e-400", 0.0},
+      {"  -1e-400", -0.0},
+      {"-0", -0.0},
+      {"-0.0e-400", -0.0},
+      {"-1000e-327", -0.0},
+      {"-0." + zeros + "1", -0.0},
+      {"-1e-99999999999999999999", -0.0},
+      {"-1" + zeros + "e-50", 0.0},  // 1e350: too large
+      {"-1e400", 0.0},
+      {"-1e99999999999999999999", 0.0},
+      {"-4e-320", -4e-320},  // still a subnormal double
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("ToReal(\"" + c.text.substr(0, 40) + "\")");
+    const double got = ToReal(U16(c.text));
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected));
+  }
+}
+
+// The reader converts the bytes of its file with the same grammars; both
+// forms of a text give the same bits.
+TEST(NumberTextTest, BytesReadAsTheirText) {
+  const std::string cases[] = {
+      "",
+      " ",
+      "0",
+      "-0",
+      "42",
+      "  42",
+      "42 ",
+      "+7",
+      " -5",
+      "- 7",
+      "--7",
+      "007",
+      "12a",
+      "1.0",
+      "1e3",
+      "$1f",
+      "0X1F",
+      "x10",
+      "-$10",
+      "$FFFFFFFF",
+      "$123456789",
+      "2147483647",
+      "2147483648",
+      "-2147483648",
+      "-2147483649",
+      "1.5",
+      " 1.5",
+      "-12.5e-1",
+      "1.5 ",
+      "-.5",
+      ".5",
+      "5.",
+      "+5",
+      ".",
+      "-.",
+      "-",
+      "1..2",
+      "1e",
+      "1e+",
+      "1e3.5",
+      "1,5",
+      "0x10",
+      "\t1",
+      "INF",
+      "-inf",
+      "nan",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "-1e-400",
+      "4e-320",
+      "-4e-320",
+      "1.7976931348623157e308",
+      "-2.5E-2",
+      "12345.678901",
+      "-0.000001",
+      "1" + std::string(300, '0') + "e-300",
+      "\xEF\xBC\x91",
+      "1\x80",
+      "\x81\x40",
+  };
+  for (const std::string& c : cases) {
+    SCOPED_TRACE("\"" + c + "\"");
+    const std::u16string text = U16(c);
+    EXPECT_EQ(detail::ReadInt(std::string_view(c)), ToInt(text));
+    EXPECT_EQ(
+        std::bit_cast<std::uint64_t>(detail::ReadReal(std::string_view(c))),
+        std::bit_cast<std::uint64_t>(ToReal(text)));
   }
 }
 

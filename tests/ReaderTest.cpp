@@ -4,14 +4,17 @@
 
 #include <algorithm>    // std::count, std::max
 #include <cstdint>      // pseudo-random garbage
+#include <cstdio>       // std::snprintf
 #include <filesystem>   // the bundled sample
 #include <string>       // file contents
 #include <string_view>  // lines
+#include <type_traits>  // std::decay_t, std::is_same_v
 #include <vector>       // expected fields and kinds
 
 #include "JwwGaibu.h"
 #include "TestSupport.h"
 #include "Tokenizer.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -110,9 +113,9 @@ TEST(LineFields, SplitsAsTheRulesSeeIt) {
   detail::LineFields f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    f.Split(U16(c.line));
+    f.Split(c.line);
     ASSERT_EQ(f.Count(), static_cast<int>(c.fields.size()));
-    for (int k = 0; k < f.Count(); ++k) EXPECT_EQ(U8(f[k]), c.fields[k]) << k;
+    for (int k = 0; k < f.Count(); ++k) EXPECT_EQ(f[k], c.fields[k]) << k;
     EXPECT_TRUE(f[f.Count()].empty());
     EXPECT_FALSE(f.Blank());
   }
@@ -122,21 +125,21 @@ TEST(LineFields, BlankLines) {
   detail::LineFields f;
   for (const char* line : {"", " ", "\t \t", "\"", "\x01\x02"}) {
     SCOPED_TRACE(testing::PrintToString(line));
-    f.Split(U16(line));
+    f.Split(line);
     EXPECT_TRUE(f.Blank());
   }
 }
 
 TEST(LineFields, KeepsAtMost400Fields) {
   const auto numbers = [](int count, const char* tail) {
-    std::u16string line;
-    for (int k = 1; k <= count; ++k) line += U16(std::to_string(k) + " ");
+    std::string line;
+    for (int k = 1; k <= count; ++k) line += std::to_string(k) + " ";
     line.pop_back();
-    return line + U16(tail);
+    return line + tail;
   };
   struct {
     const char* name;
-    std::u16string line;
+    std::string line;
     int count;
     const char* last;
   } const cases[] = {
@@ -152,19 +155,19 @@ TEST(LineFields, KeepsAtMost400Fields) {
     SCOPED_TRACE(c.name);
     f.Split(c.line);
     EXPECT_EQ(f.Count(), c.count);
-    EXPECT_EQ(U8(f[c.count - 1]), c.last);
+    EXPECT_EQ(f[c.count - 1], c.last);
   }
 }
 
 TEST(LineFields, FieldsOfTheLatestLineAfterALongOne) {
   detail::LineFields f;
-  f.Split(std::u16string(200000, u'x') + u" y");
+  f.Split(std::string(200000, 'x') + " y");
   ASSERT_EQ(f.Count(), 2);
   EXPECT_EQ(f[0].size(), 200000u);
-  f.Split(u"a bc");
+  f.Split("a bc");
   ASSERT_EQ(f.Count(), 2);
-  EXPECT_EQ(f[0], u"a");
-  EXPECT_EQ(f[1], u"bc");
+  EXPECT_EQ(f[0], "a");
+  EXPECT_EQ(f[1], "bc");
 }
 
 // --- Loading -----------------------------------------------------------------
@@ -890,6 +893,290 @@ TEST_F(Reader, MillionFieldsAndMoreThan400) {
   ASSERT_TRUE(Read(many + "\nci 5 5 5\n"));
   ASSERT_EQ(d.EntArcN, 1);  // at least eight fields: an arc
   EXPECT_EQ(d.EntCircN, 1);
+}
+
+// --- The file's bytes and their characters ---------------------------------
+
+// Everything that reading stores, one record per line, exact to the bit.
+std::vector<std::string> StateLines(const TJGdata& d) {
+  std::vector<std::string> out;
+  const auto add = [&out](const std::string& name, const auto&... values) {
+    std::string line = name;
+    const auto put = [&line](const auto& v) {
+      using V = std::decay_t<decltype(v)>;
+      char buf[64];
+      if constexpr (std::is_same_v<V, double>) {
+        std::snprintf(buf, sizeof buf, " %a", v);
+        line += buf;
+      } else if constexpr (std::is_same_v<V, std::u16string>) {
+        line += " \"" + U8(v) + "\"";
+      } else {
+        line += " " + std::to_string(v);
+      }
+    };
+    (put(values), ...);
+    out.push_back(line);
+  };
+  const auto attr = [&add](const std::string& name, const TJwwEntAttr& a) {
+    add(name + ".att", a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr);
+  };
+  const auto line = [&](const std::string& name, const TJwwEntLine& l) {
+    attr(name, l.att);
+    add(name, l.CrvNo, l.x1, l.y1, l.x2, l.y2);
+  };
+  const auto text = [&](const std::string& name, const TJwwEntText& t) {
+    attr(name, t.att);
+    add(name, t.no, t.cc, t.cn, t.mw, t.mh, t.md, t.x1, t.y1, t.x2, t.y2, t.fo,
+        t.st);
+  };
+  add("header", d.Jikukaku, d.ZumenFile, d.ZumenXsize, d.ZumenYsize, d.Zusun,
+      d.AreaX1, d.AreaY1, d.AreaX2, d.AreaY2, d.IPointN, d.WidF);
+  add("current", d.CurLGrp, d.CurLay, d.CurCol, d.CurLtp, d.CurWid, d.CurMjs,
+      d.CurMjsW, d.CurMjsH, d.CurMjsD, d.CurMjsC, d.CurFont);
+  for (int g = 0; g < 16; ++g)
+    add("group", d.LGrpScale[g], d.LGrpStat[g], d.LGrpName[g]);
+  for (int l = 0; l < 256; ++l) add("layer", d.LayStat[l], d.LayName[l]);
+  for (int k = 1; k <= 10; ++k)
+    add("type", d.Mojisyu[k].mw, d.Mojisyu[k].mh, d.Mojisyu[k].md,
+        d.Mojisyu[k].col);
+  for (int k = 1; k <= 356; ++k) add("rgb", d.RGB[k]);
+  for (const TJwwIndPoint& p : d.IPoints) add("point", p.flg, p.x, p.y, p.sta);
+  add("counts", d.EntN, d.EntLineN, d.EntCircN, d.EntArcN, d.EntTextN,
+      d.EntPntN, d.EntMarkN, d.EntDimN, d.EntBlkN, d.EntSld2N, d.EntSld3N,
+      d.EntSld4N, d.EntSldCN, d.EntSldEN, d.EntSldON, d.EntSldGN);
+  for (int i = 0; i < d.EntN; ++i) add("no", d.EntNo[i].yn, d.EntNo[i].no);
+  for (int i = 0; i < d.EntLineN; ++i) line("line", d.EntLine[i]);
+  line("held line", d.EntSunLine);
+  for (int i = 0; i < d.EntCircN; ++i) {
+    const auto& e = d.EntCirc[i];
+    attr("circle", e.att);
+    add("circle", e.cx, e.cy, e.cr);
+  }
+  for (int i = 0; i < d.EntArcN; ++i) {
+    const auto& e = d.EntArc[i];
+    attr("arc", e.att);
+    add("arc", e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+  }
+  for (int i = 0; i < d.EntTextN; ++i) text("text", d.EntText[i]);
+  for (int i = 0; i < d.EntPntN; ++i) {
+    attr("point", d.EntPnt[i].att);
+    add("point", d.EntPnt[i].px, d.EntPnt[i].py);
+  }
+  for (int i = 0; i < d.EntMarkN; ++i) {
+    const auto& e = d.EntMark[i];
+    attr("mark", e.att);
+    add("mark", e.px, e.py, e.bai, e.ang, e.cod);
+  }
+  for (int i = 0; i < d.EntDimN; ++i) {
+    attr("dim", d.EntDim[i].att);
+    line("dim", d.EntDim[i].lin);
+    text("dim", d.EntDim[i].txt);
+  }
+  for (int i = 0; i < d.EntBlkN; ++i) {
+    attr("block", d.EntBlk[i].att);
+    add("block", d.EntBlk[i].px, d.EntBlk[i].py, d.EntBlk[i].nam);
+  }
+  for (int i = 0; i < d.EntSld2N; ++i) {
+    const auto& e = d.EntSld2[i];
+    attr("solid2", e.att);
+    add("solid2", e.Color, e.x1, e.y1, e.x2, e.y2);
+  }
+  for (int i = 0; i < d.EntSld3N; ++i) {
+    const auto& e = d.EntSld3[i];
+    attr("solid3", e.att);
+    add("solid3", e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+  }
+  for (int i = 0; i < d.EntSld4N; ++i) {
+    const auto& e = d.EntSld4[i];
+    attr("solid4", e.att);
+    add("solid4", e.Color, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+  }
+  const auto round = [&](const std::string& name, const auto& list, int n) {
+    for (int i = 0; i < n; ++i) {
+      const auto& e = list[static_cast<std::size_t>(i)];
+      attr(name, e.att);
+      add(name, e.Color, e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+    }
+  };
+  round("solidC", d.EntSldC, d.EntSldCN);
+  round("solidE", d.EntSldE, d.EntSldEN);
+  round("solidO", d.EntSldO, d.EntSldON);
+  round("solidG", d.EntSldG, d.EntSldGN);
+  for (int i = 0; i < d.EntSldCN; ++i) add("solidC.fl", d.EntSldC[i].fl);
+  for (int i = 0; i < d.EntSldEN; ++i) add("solidE.fl", d.EntSldE[i].fl);
+  for (int i = 0; i < d.EntSldON; ++i) add("solidO.ri", d.EntSldO[i].ri);
+  for (int i = 0; i < d.EntSldGN; ++i) add("solidG.ri", d.EntSldG[i].ri);
+  return out;
+}
+
+// A drawing with every kind of line, Japanese names, texts and fonts, and
+// numbers in every written form.
+constexpr char kDrawing[] =
+    "file=C:\\図面 データ\\ﾌﾟﾗﾝ A.drw\r\n"
+    "hk -12.5\r\nhs 100 50 200 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nhzs 420 297\r\n"
+    "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhcc 1 1 1 2 2 2 2 3 4 5\r\nbz\r\n"
+    "hn -1E-5 -2 3e2 4.5\r\nhrgb 12632064 0 49152 12632256 9 8 7 6 5\r\n"
+    "lg1\r\nly2\r\nlg0 2\r\nlgn平面図 1F\r\nly3 10\r\nlyn壁 ｷｰﾌﾟﾗﾝ\r\nlgA 3\r\n"
+    "lgnSite Plan\r\nlyF 13\r\nlyn\r\n"
+    "lc3\r\nlt2\r\nlw5\r\ncn\"$ＭＳ ゴシック\r\ncn3\r\ncc5\r\npn4\r\n"
+    "hp5ln 1.5 -2\r\nhp99ch 3 4\r\nhhp5ln\r\nz1\r\nz3\r\n"
+    "1234.5678 -0.000001 1E15 -7\r\n"
+    "pl\r\n0 0 1 1\r\n1 1 2 2\r\n#\r\n"
+    "ci 1 2 3\r\nci 1 2 3 4 5 6 7\r\n"
+    "ch 1 2 3 4 \"配置 ﾃｷｽﾄ  \"引用\" =\r\ncn0 1.5 2.5 0.5 6\r\n"
+    "cv 0 0 1 0 単語\r\npt 1 2\r\npt 1 2 3 4 5\r\nBL 1 2 便器\r\n"
+    "msg\r\n5 6 7 8\r\ncs 1 2 3 4 \"1 000\r\n"
+    "lc10 16777215\r\nsl 1 2 3 4\r\nsl 0 0 0 0 5 5\r\nsl 0 0 1 0 1 1\r\n"
+    "sl 0 0 1 0 1 1 0 1\r\nsl 0 0 1 0 1 1 0 0\r\n"
+    "sc 1 2 3 4 5 6 7 8\r\nse 1 2 3 4 5 6 7 -8\r\nso 1 2 3 4 5 6 7 0.5\r\n"
+    "sg 1 2 3 4 5 6 7 0.25\r\nmsg\r\n9 9 9 9\r\n";
+
+TEST_F(Reader, OneDrawingReadsTheSameInEveryEncoding) {
+  const std::u16string text = U16(kDrawing);
+  struct {
+    const char* name;
+    std::string bytes;
+    bool mojiCode;
+  } const cases[] = {
+      {"code page", detail::EncodeText(text, detail::TextEncoding::Legacy),
+       false},
+      {"UTF-8 with mark", std::string(kBom8) + kDrawing, true},
+      {"UTF-16 little-endian", Utf16Bytes(kDrawing, false), false},
+      {"UTF-16 big-endian", Utf16Bytes(kDrawing, true), false},
+  };
+  std::vector<std::string> first;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata data;
+    ASSERT_TRUE(data.OpenTempFile(dir.Write("JWC_TEMP.TXT", c.bytes)));
+    EXPECT_EQ(data.MojiCode, c.mojiCode);
+    const std::vector<std::string> lines = StateLines(data);
+    if (first.empty()) {
+      first = lines;
+      // The drawing reached every kind and its texts.
+      EXPECT_EQ(data.EntN, 20);
+      EXPECT_EQ(U8(data.LayName[3]), "壁 ｷｰﾌﾟﾗﾝ");
+      EXPECT_EQ(U8(data.EntText[0].st), "配置 ﾃｷｽﾄ  \"引用\" =");
+      EXPECT_EQ(U8(data.EntText[0].fo), "ＭＳ ゴシック");
+      continue;
+    }
+    ASSERT_EQ(lines.size(), first.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      ASSERT_EQ(lines[i], first[i]) << "record " << i;
+  }
+}
+
+// Windows-31J puts ASCII bytes (0x40 to 0x7E, the backslash among them)
+// into its double-byte characters: texts keep such characters whole, and a
+// keyword's letters there are no keyword.
+TEST_F(Reader, CodePageCharactersWithAsciiSecondBytes) {
+  // 表 ソ 能: 0x5C second; ァ 　: 0x40; ミ: 0x7E; 浜 Ｍ: "l"; Ｈ: "g";
+  // Ｇ: "f"; ツ: "c".
+  ASSERT_TRUE(ReadBytes(
+      "lg2\nlgn\x95\x5C\x83\x5C\x94\x5C\x83\x40\x83\x7E\x95lg\n"  // 表ソ能ァミ浜g
+      "ly3\nlyn\x81\x40\x83"
+      "ch\n"  // 　ツh
+      "lgn\x82"
+      "file=x\n"  // Ｇile=x
+      "hp7ln\x83"
+      "ch 1.5 2\n"  // ツh
+      "hhp12ln\x83"
+      "ch\npt 0 0\n"
+      "cn$\x95\x5C\x8E\xA6\n"                                   // 表示
+      "BL 0 0 \x83\x5C\x94\x5C\n"                               // ソ能
+      "ch 0 0 1 0 \"\x95\x5C\\\x83\x5C~\x83\x7E@\x83\x40\n"));  // 表\ソ~ミ@ァ
+  EXPECT_EQ(U8(d.LGrpName[2]), "Ｇile=x");
+  EXPECT_EQ(U8(d.LayName[2 * 16 + 3]), "　ツh");
+  EXPECT_EQ(d.ZumenFile, u"");
+  EXPECT_EQ(d.IPointN, 1);
+  EXPECT_TRUE(d.IPoints[7].flg);
+  EXPECT_EQ(d.IPoints[7].sta, 2);
+  EXPECT_EQ(d.IPoints[7].x, 1.5);
+  ASSERT_EQ(d.EntPntN, 1);
+  EXPECT_EQ(d.EntPnt[0].att.IPNo, 12);
+  ASSERT_EQ(d.EntBlkN, 1);
+  EXPECT_EQ(U8(d.EntBlk[0].nam), "ソ能");
+  ASSERT_EQ(d.EntTextN, 1);
+  EXPECT_EQ(U8(d.EntText[0].fo), "表示");
+  EXPECT_EQ(U8(d.EntText[0].st), "表\\ソ~ミ@ァ");
+
+  TJGdata names;
+  ASSERT_TRUE(names.OpenTempFile(dir.Write(
+      "n.txt", "lg1\nlgn\x95\x5C\x83\x5C\x94\x5C\x83\x40\x83\x7E\x95lg\n")));
+  EXPECT_EQ(U8(names.LGrpName[1]), "表ソ能ァミ浜g");
+}
+
+// A character cut off (by the end of its field or line, a dropped control
+// character or quote, or the end of the file) reads as it did when the
+// whole file was decoded first: U+FFFD, never joined to what follows.
+TEST_F(Reader, FieldsThatEndInsideACharacter) {
+  struct {
+    const char* name;
+    std::string bytes;
+    const char* text;  // of the one block name or text
+  } const cases[] = {
+      {"code page, line break", "ch 0 0 1 0 \"ab\x95\r\nci 0 0 1\r\n",
+       "ab\uFFFD"},
+      {"code page, end of file", "ch 0 0 1 0 \"ab\x95", "ab\uFFFD"},
+      {"code page, end of field", "BL 0 0 ab\x95 9\n", "ab\uFFFD"},
+      {"code page, control character", std::string("BL 0 0 a\x95\x01\x5C 9\n"),
+       "a\uFFFD\\"},
+      {"code page, opening quote", "BL 0 0 a\x95\"\x5C y\n", "a\uFFFD\\ y"},
+      {"UTF-8, line break", std::string(kBom8) + "ch 0 0 1 0 \"ab\xE3\x81\n",
+       "ab\uFFFD\uFFFD"},
+      {"UTF-8, end of file", std::string(kBom8) + "ch 0 0 1 0 \"ab\xE3\x81",
+       "ab\uFFFD"},
+      {"UTF-8, control character",
+       std::string(kBom8) + "BL 0 0 a\xE3\x81\x01\x82 9\n",
+       "a\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata data;
+    ASSERT_TRUE(data.OpenTempFile(dir.Write("c.txt", c.bytes)));
+    ASSERT_EQ(data.EntTextN + data.EntBlkN, 1);
+    const std::u16string got =
+        data.EntTextN == 1 ? data.EntText[0].st : data.EntBlk[0].nam;
+    EXPECT_EQ(U8(got), c.text);
+  }
+}
+
+// Reading counts the entities first, so every list is allocated once, at
+// the length that the growth rule gives: no list holds room beyond it, and
+// a list that the file does not add to is left as it was.
+TEST_F(Reader, ListsAreAllocatedOnceAtTheirLength) {
+  std::string lines;
+  for (int k = 0; k < 1500; ++k) lines += "0 0 1 " + std::to_string(k) + "\n";
+  // The drawing ends in dimension mode, which the second file starts in:
+  // its first line is held, not counted.
+  ASSERT_TRUE(Read(lines + kDrawing));
+  ASSERT_TRUE(Read(std::string(kDrawing) + "msg\n1 1 2 2\ncs 0 0 1 0 x\n"));
+  const auto expect = [](const char* name, const auto& list, int count) {
+    SCOPED_TRACE(name);
+    const std::size_t length =
+        (static_cast<std::size_t>(count) + 999) / 1000 * 1000;
+    EXPECT_EQ(list.size(), length);
+    EXPECT_EQ(list.capacity(), length);
+  };
+  expect("EntNo", d.EntNo, d.EntN);
+  expect("EntLine", d.EntLine, d.EntLineN);
+  expect("EntCirc", d.EntCirc, d.EntCircN);
+  expect("EntArc", d.EntArc, d.EntArcN);
+  expect("EntText", d.EntText, d.EntTextN);
+  expect("EntPnt", d.EntPnt, d.EntPntN);
+  expect("EntMark", d.EntMark, d.EntMarkN);
+  expect("EntDim", d.EntDim, d.EntDimN);
+  expect("EntBlk", d.EntBlk, d.EntBlkN);
+  expect("EntSld2", d.EntSld2, d.EntSld2N);
+  expect("EntSld3", d.EntSld3, d.EntSld3N);
+  expect("EntSld4", d.EntSld4, d.EntSld4N);
+  expect("EntSldC", d.EntSldC, d.EntSldCN);
+  expect("EntSldE", d.EntSldE, d.EntSldEN);
+  expect("EntSldO", d.EntSldO, d.EntSldON);
+  expect("EntSldG", d.EntSldG, d.EntSldGN);
+  EXPECT_EQ(d.EntLineN, 1500 + 3 + 2);
+  EXPECT_EQ(d.EntDimN, 3);
+  ExpectConsistentIndex(d);
 }
 
 // --- The bundled sample ------------------------------------------------------

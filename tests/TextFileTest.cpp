@@ -173,6 +173,46 @@ TEST(TextFileTest, DecodeTextReplacesWhatItCannotDecode) {
   }
 }
 
+// A piece cut out of a text before a byte that belongs to no character
+// decodes as it does inside the whole text, and at the text's end as the
+// whole text ends.
+TEST(TextFileTest, AppendDecodedDecodesAPieceAsInsideTheWholeText) {
+  const struct {
+    const char* name;
+    std::string piece;
+    TextEncoding encoding;
+  } cases[] = {
+      {"ascii", "ab~\\", TextEncoding::Utf8},
+      {"utf8 text", "\xE9\x85\x8D\xF0\x9F\x98\x80", TextEncoding::Utf8},
+      {"utf8 two of three bytes", "a\xE3\x81", TextEncoding::Utf8},
+      {"utf8 one of four bytes", "\xF0", TextEncoding::Utf8},
+      {"utf8 three of four bytes", "\xF0\x9F\x98", TextEncoding::Utf8},
+      {"utf8 stray continuations", "\x80\xBF", TextEncoding::Utf8},
+      {"cp932 text", "\x94\x7A\x92\x75\xCC\xDF", TextEncoding::Legacy},
+      {"cp932 trail bytes like ascii", "\x95\x5C\x83\x5C\x94\x5C\x82\x6C",
+       TextEncoding::Legacy},
+      {"cp932 lead byte cut off", "a\x94", TextEncoding::Legacy},
+      {"cp932 unassigned pair", "\x85\x66", TextEncoding::Legacy},
+      {"cp932 undecodable bytes", "\x80\xA0\xFD", TextEncoding::Legacy},
+  };
+  for (const auto& c : cases) {
+    for (const std::string after : {" ", "\t", "\"", "=", "\x01", "\r", "\n"}) {
+      SCOPED_TRACE(std::string(c.name) + " before " + Hex(after));
+      std::u16string got = u"kept";
+      detail::AppendDecoded(got, c.piece, c.encoding, false);
+      got += static_cast<char16_t>(after[0]);
+      got += u'x';
+      EXPECT_EQ(Units(got),
+                Units(u"kept" +
+                      detail::DecodeText(c.piece + after + "x", c.encoding)));
+    }
+    SCOPED_TRACE(std::string(c.name) + " at the end");
+    std::u16string got;
+    detail::AppendDecoded(got, c.piece, c.encoding, true);
+    EXPECT_EQ(Units(got), Units(detail::DecodeText(c.piece, c.encoding)));
+  }
+}
+
 TEST(TextFileTest, DecodeLinesSplitsAtEveryKindOfBreak) {
   using V = std::vector<std::u16string>;
   const std::pair<std::string, V> cases[] = {

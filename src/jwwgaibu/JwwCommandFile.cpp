@@ -1,7 +1,7 @@
 // Handing the command list to the host as a file, and discarding it.
 #include <algorithm>    // std::min
 #include <cstddef>      // std::size_t
-#include <string>       // std::u16string
+#include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
 #include "Growth.h"
@@ -34,20 +34,33 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
   const std::size_t n =
       t_MemN <= 0 ? 0
                   : std::min(static_cast<std::size_t>(t_MemN), t_Mem.size());
-
-  std::size_t size = 1;
-  for (std::size_t i = 0; i < n; ++i) size += t_Mem[i].size() + 2;
-
-  std::u16string text;
-  text.reserve(size + 4);
-  // U+FEFF encodes to the byte-order mark EF BB BF.
-  if (MojiCode) text += u'\uFEFF';
-  if (n == 0) AppendOneLine(text, u"hq");
-  for (std::size_t i = 0; i < n; ++i) AppendOneLine(text, t_Mem[i]);
-
   const auto encoding =
       MojiCode ? detail::TextEncoding::Utf8 : detail::TextEncoding::Legacy;
-  return detail::WriteFileBytes(fn, detail::EncodeText(text, encoding));
+
+  // The lines are encoded a batch at a time, so the list never exists a
+  // second time as one UTF-16 text, only as the file's bytes. Neither
+  // encoding makes more than three bytes of a code unit; what is reserved
+  // and never written costs no memory.
+  std::size_t units = 4;
+  for (std::size_t i = 0; i < n; ++i) units += t_Mem[i].size() + 2;
+  std::string bytes;
+  bytes.reserve(3 * units);
+  if (MojiCode) bytes += "\xEF\xBB\xBF";  // the byte-order mark
+
+  constexpr std::size_t kBatch = std::size_t{1} << 16;
+  std::u16string batch;
+  batch.reserve(kBatch);
+  const auto encode = [&] {
+    bytes += detail::EncodeText(batch, encoding);
+    batch.clear();
+  };
+  if (n == 0) AppendOneLine(batch, u"hq");
+  for (std::size_t i = 0; i < n; ++i) {
+    AppendOneLine(batch, t_Mem[i]);
+    if (batch.size() >= kBatch) encode();
+  }
+  encode();
+  return detail::WriteFileBytes(fn, bytes);
 }
 
 void TJGdata::StopJwwGaibu() { detail::ReleaseList(t_Mem, t_MemN); }

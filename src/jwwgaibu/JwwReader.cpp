@@ -1,23 +1,33 @@
 // Reading the temp file: loading, and the ordered list of rules that turns
 // each line into header values, layer names and states, working attributes
 // and entities.
-#include <algorithm>    // std::min, std::find
+//
+// The rules work on the file's bytes. Every keyword, separator and number of
+// the format is ASCII, and neither UTF-8 nor the legacy code page puts a
+// byte that splits or is dropped (all below 0x40) inside a character, so
+// lines split on bytes as they would on characters. Only what is stored as
+// text (names, fonts, texts) is decoded. UTF-16 files, which are rare, are
+// turned into bytes of that kind first.
+#include <algorithm>    // std::min, std::max, std::find
 #include <array>        // rule and keyword tables
 #include <climits>      // INT_MAX
 #include <cmath>        // std::fabs
 #include <cstddef>      // std::size_t
-#include <cstdint>      // std::uint8_t
+#include <cstdint>      // SIZE_MAX
+#include <cstdint>      // std::uint8_t, std::uint64_t
+#include <cstring>      // std::memcpy
 #include <iterator>     // std::begin, std::end
 #include <optional>     // the file's bytes
 #include <span>         // keyword lists in the rule table
 #include <string>       // std::string, std::u16string
-#include <string_view>  // std::u16string_view
+#include <string_view>  // std::string_view, std::u16string_view
 #include <vector>       // entity lists
 
 #include "EntityKind.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "NumberGrammar.h"
 #include "Tokenizer.h"
 #include "platform/FileBuffer.h"
 #include "platform/TextFile.h"
@@ -29,47 +39,94 @@ using namespace detail;  // kind codes
 using Fields = detail::LineFields;
 
 // Text keywords; a text's `no` is the keyword's place in this list.
-constexpr std::u16string_view kTextWords[] = {
-    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+constexpr std::string_view kTextWords[] = {"ch", "cv", "cs", "cr", "co",
+                                           "cp", "ct", "ck", "cz", "c2"};
 constexpr int kDimensionTextCode = 2;  // "cs" closes a waiting dimension
 
 // Attribute-bit lines; "z1" sets bit 0, "z5" bit 4.
-constexpr std::u16string_view kAttrBitWords[] = {u"z1", u"z2", u"z3", u"z4",
-                                                 u"z5"};
+constexpr std::string_view kAttrBitWords[] = {"z1", "z2", "z3", "z4", "z5"};
 
-// `s` without its first `k` code units; empty when it is shorter.
-std::u16string_view Tail(std::u16string_view s, std::size_t k) {
+// The read part of the file goes back to the system in steps of this size.
+constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
+
+// `s` without its first `k` units; empty when it is shorter.
+template <class Char>
+std::basic_string_view<Char> Tail(std::basic_string_view<Char> s,
+                                  std::size_t k) {
   return s.substr(std::min(k, s.size()));
 }
 
 // Place of `word` in `words`, or -1.
 template <std::size_t N>
-int IndexOf(const std::u16string_view (&words)[N], std::u16string_view word) {
+int IndexOf(const std::string_view (&words)[N], std::string_view word) {
   const auto* it = std::find(std::begin(words), std::end(words), word);
   return it == std::end(words) ? -1 : static_cast<int>(it - std::begin(words));
 }
 
-// The number after a two-letter attribute keyword ("lc10" gives 10).
-int KeywordNumber(std::u16string_view f0) { return ToInt(Tail(f0, 2)); }
-
-// The one hexadecimal digit of "lg" and "ly" lines: their third character;
-// anything else, or none, gives 0.
-int LayerDigit(std::u16string_view f0) {
-  if (f0.size() < 3) return 0;
-  const char16_t hex[] = {u'$', f0[2]};
-  return ToInt(std::u16string_view(hex, 2));
+bool IsAscii(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
-// Layer names: the rest of F0, then every further field after one space.
-void BuildName(std::u16string& name, const Fields& f) {
-  name.assign(Tail(f[0], 3));
-  for (int k = 1; k < f.Count(); ++k) {
-    name += u' ';
-    name += f[k];
+// First place of the ASCII `word` in bytes or in UTF-16 text.
+template <class Char>
+std::size_t Find(std::basic_string_view<Char> s, std::string_view word) {
+  for (std::size_t p = 0; p + word.size() <= s.size(); ++p) {
+    std::size_t k = 0;
+    while (k < word.size() && s[p + k] == static_cast<Char>(word[k])) ++k;
+    if (k == word.size()) return p;
   }
+  return std::basic_string_view<Char>::npos;
+}
+
+double Real(const Fields& f, int k) { return detail::ReadReal(f[k]); }
+int Integer(const Fields& f, int k) { return detail::ReadInt(f[k]); }
+
+// The number after a two-letter attribute keyword ("lc10" gives 10).
+int KeywordNumber(std::string_view f0) { return detail::ReadInt(Tail(f0, 2)); }
+
+// The one hexadecimal digit of "lg" and "ly" lines: their third character;
+// anything else, or none, gives 0. After two ASCII letters the third byte
+// starts the third character, and a byte from 0x80 up is no digit.
+int LayerDigit(std::string_view f0) {
+  if (f0.size() < 3) return 0;
+  return std::max(0, detail::number::HexValue(f0[2]));
 }
 
 bool InLayerRange(int v) { return v >= 0 && v <= 15; }
+
+// UTF-16 code units as bytes that the rules can read: ASCII stays one byte,
+// every other unit becomes three bytes from 0x80 up, so that a text comes
+// back unit for unit, an unpaired surrogate included.
+void AppendUnitBytes(std::string& out, std::u16string_view units) {
+  for (const char16_t u : units) {
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+      continue;
+    }
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+void AppendUnits(std::u16string& out, std::string_view bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n;) {
+    if (b[i] < 0x80) {
+      out += static_cast<char16_t>(b[i++]);
+    } else if (n - i >= 3) {
+      out += static_cast<char16_t>((b[i] & 0x0F) << 12 |
+                                   (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
+      i += 3;
+    } else {
+      out += u'\uFFFD';  // never made by AppendUnitBytes
+      break;
+    }
+  }
+}
 
 struct Point {
   double x = 0.0, y = 0.0;
@@ -121,94 +178,294 @@ constexpr Reduction kFourCornerReductions[] = {
 
 }  // namespace
 
-// The reader's rule list and its handlers. A nested type of TJGdata, so the
-// handlers reach the working attributes.
+// The reader of one file: its rule list, the handlers, and the two passes
+// over the lines. A nested type of TJGdata, so the handlers reach the
+// working attributes.
 struct TJGdata::Reader {
-  using Apply = void (*)(TJGdata&, const Fields&);
+  // How the stored texts are written in the bytes being read.
+  enum class Form { Legacy, Utf8, Units };
+
+  // What the first pass learns: how many entities of each kind the file
+  // adds, following dimension mode as the rules do.
+  struct Counts {
+    std::array<std::size_t, 16> kinds{};
+    bool dimension = false;
+  };
+
+  using Apply = void (*)(Reader&, const Fields&);
+  using Tally = void (*)(Counts&, const Fields&);
   enum class Match { Is, Begins, Contains, OneOf, Any };
-  enum class Count { Any, AtLeast, Exactly };
+  enum class Need { Any, AtLeast, Exactly };
 
   struct Rule {
     Match match;
-    std::u16string_view word;
-    std::span<const std::u16string_view> words;  // for Match::OneOf
-    Count count;
+    std::string_view word;
+    std::span<const std::string_view> words;  // for Match::OneOf
+    Need need;
     int n;
     Apply apply;
+    Tally tally;  // for the lines that add an entity or change the mode
   };
 
   static const std::array<Rule, 42> kRules;
 
-  // The splitter of the lines being read, its buffer kept between lines.
-  Fields fields;
+  Reader(TJGdata& data, Form form) : d(data), form(form) {}
 
-  static Reader& Scratch() {
-    thread_local Reader reader;
-    return reader;
+  TJGdata& d;
+  const Form form;
+  Fields fields;
+  bool lastLine = false;  // the line being read ends the input
+  // The input ends in a byte of a multi-byte character, which a UTF-8
+  // decoder treats as cut off by the end rather than by a next byte.
+  bool endsInCharacter = false;
+  std::array<BlockPlan, 16> plans{};  // 0: EntNo; 1..15: by kind code
+
+  // Reads every line of `text`. `released(n)` learns that the first n bytes
+  // will not be looked at again.
+  template <class Released>
+  void Read(std::string_view text, Released&& released) {
+    endsInCharacter =
+        !text.empty() && static_cast<unsigned char>(text.back()) >= 0x80;
+    // A first pass counts the entities, so that every list is allocated
+    // once, at its final length, and filled without reallocating.
+    Counts counts;
+    counts.dimension = d.w_DimFl;
+    CountEntities(text, counts);
+    Plan(counts);
+    std::size_t done = 0;
+    ForEachLine(text, [&](std::size_t read) {
+      if (const Rule* rule = Choose(fields)) rule->apply(*this, fields);
+      if (read - done >= kReleaseStep) released(done = read);
+    });
+    Close();
   }
 
-  static bool Takes(const Rule& rule, const Fields& f) {
-    const std::u16string_view f0 = f[0];
-    bool word = false;
+  // Splits each line of `text` at CR LF, a lone CR or a lone LF (a break at
+  // the very end opens no further line) and calls onLine(bytes read so far)
+  // for each line that is not blank.
+  template <class OnLine>
+  void ForEachLine(std::string_view text, OnLine&& onLine) {
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    while (at < size) {
+      at += fields.Split(text.substr(at));
+      lastLine = at == size;
+      if (!fields.Blank()) onLine(at);
+      if (at < size)
+        at += text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
+    }
+  }
+
+  // The first pass. A line whose first byte starts no keyword, a line of
+  // coordinates mostly, can only be taken by a rule without one, and those
+  // tell lines apart by their number of fields, which is counted without
+  // splitting the line. (Rules without a keyword count without reading
+  // fields.)
+  void CountEntities(std::string_view text, Counts& counts) {
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    while (at < size) {
+      const std::string_view rest = text.substr(at);
+      const auto first = static_cast<unsigned char>(rest[0]);
+      const bool kept = first > ' ' && first != '"' && first != '=';
+      const Candidates& candidates =
+          ByFirstByte()[std::min<std::size_t>(first, 128)];
+      std::size_t length = 0;
+      const Rule* rule = nullptr;
+      bool split = true;
+      if (kept && candidates.keywordless) {
+        const int n = Fields::CountFields(rest, length);
+        split = false;
+        for (std::size_t k = 0; k < candidates.count; ++k) {
+          const Candidate& c = candidates.tests[k];
+          if (n < c.minCount || n > c.maxCount) continue;
+          if (c.rule->match == Match::Any) {
+            rule = c.rule;
+          } else {
+            split = true;  // the rule looks into F0
+          }
+          break;
+        }
+      }
+      if (split) {
+        length = fields.Split(rest);
+        lastLine = at + length == size;
+        rule = fields.Blank() ? nullptr : Choose(fields);
+      }
+      if (rule != nullptr && rule->tally != nullptr)
+        rule->tally(counts, fields);
+      at += length;
+      if (at < size)
+        at += text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
+    }
+  }
+
+  // Calls f(kind, list, count) for each of the fifteen entity lists.
+  template <class F>
+  void ForEachList(F&& f) {
+    f(kLine, d.EntLine, d.EntLineN);
+    f(kCircle, d.EntCirc, d.EntCircN);
+    f(kArc, d.EntArc, d.EntArcN);
+    f(kText, d.EntText, d.EntTextN);
+    f(kPoint, d.EntPnt, d.EntPntN);
+    f(kMark, d.EntMark, d.EntMarkN);
+    f(kDim, d.EntDim, d.EntDimN);
+    f(kBlock, d.EntBlk, d.EntBlkN);
+    f(kSolid2, d.EntSld2, d.EntSld2N);
+    f(kSolid3, d.EntSld3, d.EntSld3N);
+    f(kSolid4, d.EntSld4, d.EntSld4N);
+    f(kSolidC, d.EntSldC, d.EntSldCN);
+    f(kSolidE, d.EntSldE, d.EntSldEN);
+    f(kSolidO, d.EntSldO, d.EntSldON);
+    f(kSolidG, d.EntSldG, d.EntSldGN);
+  }
+
+  void Plan(const Counts& counts) {
+    std::size_t total = 0;
+    ForEachList([&](int kind, auto& list, int& count) {
+      const std::size_t adding = counts.kinds[static_cast<std::size_t>(kind)];
+      plans[static_cast<std::size_t>(kind)] = PlanEntries(list, count, adding);
+      total += adding;
+    });
+    plans[0] = PlanEntries(d.EntNo, d.EntN, total);
+  }
+
+  void Close() {
+    ForEachList([&](int kind, auto& list, int& count) {
+      ClosePlan(list, count, plans[static_cast<std::size_t>(kind)]);
+    });
+    ClosePlan(d.EntNo, d.EntN, plans[0]);
+  }
+
+  // --- Texts ----------------------------------------------------------------
+
+  // Appends the text of `part`, a part of one of the line's fields.
+  void AppendText(std::u16string& out, std::string_view part) const {
+    fields.ForEachPiece(part, [&](std::string_view piece, bool endsLine) {
+      switch (form) {
+        case Form::Units:
+          AppendUnits(out, piece);
+          break;
+        case Form::Utf8:
+          AppendDecoded(out, piece, TextEncoding::Utf8,
+                        lastLine && endsLine && endsInCharacter);
+          break;
+        case Form::Legacy:
+          AppendDecoded(out, piece, TextEncoding::Legacy, false);
+          break;
+      }
+    });
+  }
+  void AssignText(std::u16string& out, std::string_view part) const {
+    out.clear();
+    AppendText(out, part);
+  }
+  std::u16string Decoded(std::string_view part) const {
+    std::u16string text;
+    AppendText(text, part);
+    return text;
+  }
+
+  // Whether the characters of F0 hold `word`. ASCII bytes decode to the same
+  // characters, but a match in the bytes might start in the second byte of
+  // a double-byte character: then the characters decide.
+  bool Contains(std::string_view f0, std::string_view word) const {
+    if (f0.find(word) == std::string_view::npos) return false;
+    if (IsAscii(f0)) return true;
+    const std::u16string chars = Decoded(f0);
+    return Find(std::u16string_view(chars), word) != std::u16string_view::npos;
+  }
+
+  // --- Choosing the rule
+  // ------------------------------------------------------
+
+  // The tests of every rule that can take a line, compiled per first byte
+  // of F0 (ASCII; the last list for any other), in list order. Keywords are
+  // short: the first eight bytes of F0, taken as one number, meet a word in
+  // one comparison. Most lines are coordinates, which only two rules can
+  // take, so the lookup saves trying the whole list on every line.
+  struct Candidate {
+    std::uint64_t bytes = 0;  // the word's first eight bytes, zeros after
+    std::uint64_t mask = 0;   // ones over those bytes
+    std::size_t minSize = 0, maxSize = SIZE_MAX;  // of F0
+    int minCount = 0, maxCount = INT_MAX;         // of fields
+    bool search = false;  // Match::Contains, or a word longer than eight
+    std::string_view word;
+    const Rule* rule = nullptr;
+  };
+  struct Candidates {
+    // Room for every word of the list (55), should one byte start them all.
+    std::array<Candidate, 64> tests;
+    std::size_t count = 0;
+    bool keywordless = true;  // no rule here tests F0 for a keyword
+  };
+
+  static Candidate Compile(const Rule& rule, std::string_view word) {
+    Candidate c;
+    c.rule = &rule;
+    c.word = word;
+    unsigned char bytes[8] = {};
+    unsigned char mask[8] = {};
+    for (std::size_t k = 0; k < word.size() && k < 8; ++k) {
+      bytes[k] = static_cast<unsigned char>(word[k]);
+      mask[k] = 0xFF;
+    }
+    std::memcpy(&c.bytes, bytes, 8);
+    std::memcpy(&c.mask, mask, 8);
     switch (rule.match) {
       case Match::Is:
-        word = f0 == rule.word;
+      case Match::OneOf:
+        c.minSize = c.maxSize = word.size();
+        c.search = word.size() > 8;
         break;
       case Match::Begins:
-        word = f0.starts_with(rule.word);
+        c.minSize = word.size();
+        c.search = word.size() > 8;
         break;
       case Match::Contains:
-        word = f0.find(rule.word) != std::u16string_view::npos;
-        break;
-      case Match::OneOf:
-        word = std::find(rule.words.begin(), rule.words.end(), f0) !=
-               rule.words.end();
+        c.bytes = c.mask = 0;
+        c.minSize = word.size();
+        c.search = true;
+        // An "=" ends the splitting, so a word with one can only lie in F0
+        // when F0 is the line's only field: most lines skip the search.
+        if (word.find('=') != std::string_view::npos) c.maxCount = 1;
         break;
       case Match::Any:
-        word = true;
+        c.bytes = c.mask = 0;
         break;
     }
-    if (!word) return false;
-    switch (rule.count) {
-      case Count::Any:
-        return true;
-      case Count::AtLeast:
-        return f.Count() >= rule.n;
-      case Count::Exactly:
-        return f.Count() == rule.n;
-    }
-    return false;
+    if (rule.need == Need::AtLeast) c.minCount = rule.n;
+    if (rule.need == Need::Exactly) c.minCount = c.maxCount = rule.n;
+    return c;
   }
 
-  // For each first character of F0 (ASCII; the last list for any other),
-  // the rules that can take such a line, in list order. Most lines are
-  // coordinates, which only two rules can take, so the lookup saves trying
-  // the whole list on every line.
-  struct Candidates {
-    std::array<std::uint8_t, 42> rules;
-    std::uint8_t count;
-  };
-  static const std::array<Candidates, 129>& ByFirstChar() {
+  static const std::array<Candidates, 129>& ByFirstByte() {
     static const std::array<Candidates, 129> table = [] {
       std::array<Candidates, 129> t{};
       for (std::size_t c = 0; c < t.size(); ++c) {
-        for (std::size_t r = 0; r < kRules.size(); ++r) {
-          const Rule& rule = kRules[r];
-          bool possible = false;
+        const auto add = [&](const Rule& rule, std::string_view word) {
+          t[c].tests[t[c].count++] = Compile(rule, word);
+          if (rule.match != Match::Any && rule.match != Match::Contains)
+            t[c].keywordless = false;
+        };
+        for (const Rule& rule : kRules) {
+          const auto starts = [c](std::string_view word) {
+            return c == static_cast<unsigned char>(word[0]);
+          };
           switch (rule.match) {
             case Match::Is:
             case Match::Begins:
-              possible = c == rule.word[0];
+              if (starts(rule.word)) add(rule, rule.word);
               break;
             case Match::OneOf:
-              for (const auto word : rule.words) possible |= c == word[0];
+              for (const auto word : rule.words)
+                if (starts(word)) add(rule, word);
               break;
             case Match::Contains:
             case Match::Any:
-              possible = true;
+              add(rule, rule.word);
               break;
           }
-          if (possible) t[c].rules[t[c].count++] = static_cast<std::uint8_t>(r);
         }
       }
       return t;
@@ -216,62 +473,83 @@ struct TJGdata::Reader {
     return table;
   }
 
-  void Parse(TJGdata& d, std::u16string_view line) {
-    fields.Split(line);
-    if (fields.Blank()) return;
-    const std::u16string_view f0 = fields[0];
-    const std::size_t first = f0.empty() || f0[0] > 127 ? 128 : f0[0];
-    const Candidates& candidates = ByFirstChar()[first];
-    // A rule whose keyword fits but whose field count does not lets the
-    // line go on down the list.
-    for (std::uint8_t k = 0; k < candidates.count; ++k) {
-      const Rule& rule = kRules[candidates.rules[k]];
-      if (Takes(rule, fields)) {
-        rule.apply(d, fields);
-        return;
-      }
+  // The first rule that takes the line, or none. A rule whose keyword fits
+  // but whose field count does not lets the line go on down the list.
+  const Rule* Choose(const Fields& f) const {
+    const std::string_view f0 = f[0];
+    const std::size_t first =
+        f0.empty()
+            ? 128
+            : std::min<std::size_t>(128, static_cast<unsigned char>(f0[0]));
+    const Candidates& candidates = ByFirstByte()[first];
+    const std::uint64_t head = f.FirstBytes();
+    const int n = f.Count();
+    for (std::size_t k = 0; k < candidates.count; ++k) {
+      const Candidate& c = candidates.tests[k];
+      if (n < c.minCount || n > c.maxCount || f0.size() < c.minSize ||
+          f0.size() > c.maxSize || (head & c.mask) != c.bytes)
+        continue;
+      if (c.search && !Searched(c, f0)) continue;
+      return c.rule;
+    }
+    return nullptr;
+  }
+  bool Searched(const Candidate& c, std::string_view f0) const {
+    switch (c.rule->match) {
+      case Match::Contains:
+        return Contains(f0, c.word);
+      case Match::Begins:
+        return f0.starts_with(c.word);
+      default:
+        return f0 == c.word;
     }
   }
 
   // --- Header lines -------------------------------------------------------
 
-  static void DrawingFile(TJGdata& d, const Fields& f) {
-    d.ZumenFile.assign(Tail(f[0], 5));
+  static void DrawingFile(Reader& r, const Fields& f) {
+    const std::string_view f0 = f[0];
+    // F0 without its first five characters; five ASCII bytes are five
+    // characters.
+    if (IsAscii(f0.substr(0, 5)))
+      return r.AssignText(r.d.ZumenFile, Tail(f0, 5));
+    const std::u16string chars = r.Decoded(f0);
+    r.d.ZumenFile.assign(Tail(std::u16string_view(chars), 5));
   }
-  static void AxisAngle(TJGdata& d, const Fields& f) {
-    d.Jikukaku = ToReal(f[1]);
+  static void AxisAngle(Reader& r, const Fields& f) {
+    r.d.Jikukaku = Real(f, 1);
   }
-  static void GroupScales(TJGdata& d, const Fields& f) {
-    for (int g = 0; g < 16; ++g) d.LGrpScale[g] = ToReal(f[g + 1]);
+  static void GroupScales(Reader& r, const Fields& f) {
+    for (int g = 0; g < 16; ++g) r.d.LGrpScale[g] = Real(f, g + 1);
   }
-  static void SheetSize(TJGdata& d, const Fields& f) {
-    d.ZumenXsize = ToReal(f[1]);
-    d.ZumenYsize = ToReal(f[2]);
+  static void SheetSize(Reader& r, const Fields& f) {
+    r.d.ZumenXsize = Real(f, 1);
+    r.d.ZumenYsize = Real(f, 2);
   }
-  static void TextWidths(TJGdata& d, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) d.Mojisyu[k].mw = ToReal(f[k]);
+  static void TextWidths(Reader& r, const Fields& f) {
+    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].mw = Real(f, k);
   }
-  static void TextHeights(TJGdata& d, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) d.Mojisyu[k].mh = ToReal(f[k]);
+  static void TextHeights(Reader& r, const Fields& f) {
+    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].mh = Real(f, k);
   }
-  static void TextSpacings(TJGdata& d, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) d.Mojisyu[k].md = ToReal(f[k]);
+  static void TextSpacings(Reader& r, const Fields& f) {
+    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].md = Real(f, k);
   }
-  static void TextColours(TJGdata& d, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) d.Mojisyu[k].col = ToInt(f[k]);
+  static void TextColours(Reader& r, const Fields& f) {
+    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].col = Integer(f, k);
   }
-  static void DimensionsOn(TJGdata& d, const Fields&) { d.Zusun = true; }
-  static void Area(TJGdata& d, const Fields& f) {
-    d.AreaX1 = ToReal(f[1]);
-    d.AreaY1 = ToReal(f[2]);
-    d.AreaX2 = ToReal(f[3]);
-    d.AreaY2 = ToReal(f[4]);
+  static void DimensionsOn(Reader& r, const Fields&) { r.d.Zusun = true; }
+  static void Area(Reader& r, const Fields& f) {
+    r.d.AreaX1 = Real(f, 1);
+    r.d.AreaY1 = Real(f, 2);
+    r.d.AreaX2 = Real(f, 3);
+    r.d.AreaY2 = Real(f, 4);
   }
-  static void ColourTable(TJGdata& d, const Fields& f) {
+  static void ColourTable(Reader& r, const Fields& f) {
     // Values beyond the table's last entry are ignored.
     const int last =
-        std::min(f.Count() - 1, static_cast<int>(d.RGB.size()) - 1);
-    for (int k = 1; k <= last; ++k) d.RGB[k] = ToInt(f[k]);
+        std::min(f.Count() - 1, static_cast<int>(r.d.RGB.size()) - 1);
+    for (int k = 1; k <= last; ++k) r.d.RGB[k] = Integer(f, k);
   }
 
   // --- Layer lines ----------------------------------------------------------
@@ -279,25 +557,36 @@ struct TJGdata::Reader {
   // builder's setters and the writer store any value) before a file is read;
   // a name or state that would then land outside the arrays is ignored.
 
-  static void GroupName(TJGdata& d, const Fields& f) {
-    if (!InLayerRange(d.w_LGrp)) return;
-    BuildName(d.LGrpName[d.w_LGrp], f);
+  // Layer names: the rest of F0, then every further field after one space.
+  void BuildName(std::u16string& name, const Fields& f) const {
+    AssignText(name, Tail(f[0], 3));
+    for (int k = 1; k < f.Count(); ++k) {
+      name += u' ';
+      AppendText(name, f[k]);
+    }
   }
-  static void LayerName(TJGdata& d, const Fields& f) {
+  static void GroupName(Reader& r, const Fields& f) {
+    if (!InLayerRange(r.d.w_LGrp)) return;
+    r.BuildName(r.d.LGrpName[r.d.w_LGrp], f);
+  }
+  static void LayerName(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     if (!InLayerRange(d.w_LGrp) || !InLayerRange(d.w_Lay)) return;
-    BuildName(d.LayName[d.w_LGrp * 16 + d.w_Lay], f);
+    r.BuildName(d.LayName[d.w_LGrp * 16 + d.w_Lay], f);
   }
-  static void Group(TJGdata& d, const Fields& f) {
+  static void Group(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int g = LayerDigit(f[0]);
     if (d.w_FlgLGrp) {
       d.CurLGrp = g;
       d.w_FlgLGrp = false;
     }
     d.w_LGrp = g;
-    if (f.Count() >= 2) d.LGrpStat[g] = ToInt(f[1]);
+    if (f.Count() >= 2) d.LGrpStat[g] = Integer(f, 1);
     d.w_CrvFl = false;
   }
-  static void Layer(TJGdata& d, const Fields& f) {
+  static void Layer(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int l = LayerDigit(f[0]);
     if (d.w_FlgLay) {
       d.CurLay = l;
@@ -305,23 +594,25 @@ struct TJGdata::Reader {
     }
     d.w_Lay = l;
     if (f.Count() >= 2 && InLayerRange(d.w_LGrp))
-      d.LayStat[d.w_LGrp * 16 + l] = ToInt(f[1]);
+      d.LayStat[d.w_LGrp * 16 + l] = Integer(f, 1);
     d.w_CrvFl = false;
   }
 
   // --- Attribute lines ------------------------------------------------------
 
-  static void PenColour(TJGdata& d, const Fields& f) {
+  static void PenColour(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int c = KeywordNumber(f[0]);
     if (d.w_FlgCol) {
       d.CurCol = c;
       d.w_FlgCol = false;
     }
     d.w_Col = c;
-    if (c == 10 && f.Count() >= 2) d.w_SlCol = ToInt(f[1]);
+    if (c == 10 && f.Count() >= 2) d.w_SlCol = Integer(f, 1);
     d.w_CrvFl = false;
   }
-  static void LineType(TJGdata& d, const Fields& f) {
+  static void LineType(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int t = KeywordNumber(f[0]);
     if (d.w_FlgLtp) {
       d.CurLtp = t;
@@ -330,7 +621,8 @@ struct TJGdata::Reader {
     d.w_Ltp = t;
     d.w_CrvFl = false;
   }
-  static void LineWidth(TJGdata& d, const Fields& f) {
+  static void LineWidth(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int w = KeywordNumber(f[0]);
     if (d.w_FlgWid) {
       d.CurWid = w;
@@ -340,100 +632,121 @@ struct TJGdata::Reader {
     d.w_CrvFl = false;
     d.WidF = true;
   }
-  static void Font(TJGdata& d, const Fields& f) {
-    const std::u16string_view font = Tail(f[0], 3);
-    if (d.CurFont.empty()) d.CurFont.assign(font);
-    d.w_Font.assign(font);
+  static void Font(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
+    r.AssignText(d.w_Font, Tail(f[0], 3));
+    if (d.CurFont.empty()) d.CurFont = d.w_Font;
     d.w_CrvFl = false;
   }
-  static void TextType(TJGdata& d, const Fields& f) {
+  static void TextType(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int m = KeywordNumber(f[0]);
     // Only the free type 0 carries its own sizes and colour.
     const bool sizes = m == 0 && f.Count() >= 5;
     if (d.w_FlgMjs) {
       d.CurMjs = m;
       if (sizes) {
-        d.CurMjsW = ToReal(f[1]);
-        d.CurMjsH = ToReal(f[2]);
-        d.CurMjsD = ToReal(f[3]);
-        d.CurMjsC = ToInt(f[4]);
+        d.CurMjsW = Real(f, 1);
+        d.CurMjsH = Real(f, 2);
+        d.CurMjsD = Real(f, 3);
+        d.CurMjsC = Integer(f, 4);
       }
       d.w_FlgMjs = false;
     }
     d.w_Mjs = m;
     if (sizes) {
-      d.w_MjsW = ToReal(f[1]);
-      d.w_MjsH = ToReal(f[2]);
-      d.w_MjsD = ToReal(f[3]);
-      d.w_MjsC = ToInt(f[4]);
+      d.w_MjsW = Real(f, 1);
+      d.w_MjsH = Real(f, 2);
+      d.w_MjsD = Real(f, 3);
+      d.w_MjsC = Integer(f, 4);
     }
     d.w_CrvFl = false;
   }
-  static void BasePoint(TJGdata& d, const Fields& f) {
-    const std::u16string_view f0 = f[0];
-    int b = ToInt(f0.substr(std::min<std::size_t>(2, f0.size()), 1));
+  static void BasePoint(Reader& r, const Fields& f) {
+    const std::string_view f0 = f[0];
+    int b = detail::ReadInt(f0.substr(std::min<std::size_t>(2, f0.size()), 1));
     if (b < 0 || b > 8) b = 0;
-    d.w_Mbs = b;
-    d.w_CrvFl = false;
+    r.d.w_Mbs = b;
+    r.d.w_CrvFl = false;
   }
-  static void AttrBit(TJGdata& d, const Fields& f) {
-    d.w_Attr |= 1 << IndexOf(kAttrBitWords, f[0]);
+  static void AttrBit(Reader& r, const Fields& f) {
+    r.d.w_Attr |= 1 << IndexOf(kAttrBitWords, f[0]);
   }
-  static void PointColour(TJGdata& d, const Fields& f) {
-    d.w_PtCol = KeywordNumber(f[0]);
-    d.w_CrvFl = false;
+  static void PointColour(Reader& r, const Fields& f) {
+    r.d.w_PtCol = KeywordNumber(f[0]);
+    r.d.w_CrvFl = false;
   }
 
   // --- Mode lines -----------------------------------------------------------
 
-  static void PolylineStart(TJGdata& d, const Fields&) {
+  static void PolylineStart(Reader& r, const Fields&) {
+    TJGdata& d = r.d;
     if (d.w_CrvNo < INT_MAX) ++d.w_CrvNo;
     d.w_CrvFl = true;
     d.w_DimFl = false;
   }
-  static void DimensionStart(TJGdata& d, const Fields&) {
-    d.w_DimFl = true;
-    d.w_CrvFl = false;
+  static void DimensionStart(Reader& r, const Fields&) {
+    r.d.w_DimFl = true;
+    r.d.w_CrvFl = false;
   }
-  static void ModeEnd(TJGdata& d, const Fields&) {
-    d.w_CrvFl = false;
-    d.w_DimFl = false;
+  static void ModeEnd(Reader& r, const Fields&) {
+    r.d.w_CrvFl = false;
+    r.d.w_DimFl = false;
   }
 
   // --- Indexed points -------------------------------------------------------
+  // The markers are letters, which can also be the second byte of a
+  // double-byte character: where F0 is not all ASCII its characters are
+  // searched.
 
-  static void IndexedPoint(TJGdata& d, const Fields& f) {
+  template <class Char>
+  static void StorePoint(TJGdata& d, std::basic_string_view<Char> f0,
+                         const Fields& f) {
     // "hp", the index, and a marker that tells the kind of the point and
     // ends the index: "hp7ln" is point 7 of kind 2.
-    static constexpr std::u16string_view kMarkers[] = {u"-", u"ln", u"ci",
-                                                       u"ch"};
-    const std::u16string_view f0 = f[0];
-    std::u16string_view index = Tail(f0, 2);
+    static constexpr std::string_view kMarkers[] = {"-", "ln", "ci", "ch"};
+    std::basic_string_view<Char> index = Tail(f0, 2);
     int sta = 0;
     for (int m = 0; m < 4; ++m) {
-      const std::size_t p = f0.find(kMarkers[m]);
-      if (p == std::u16string_view::npos) continue;
-      index = p >= 2 ? f0.substr(2, p - 2) : std::u16string_view();
+      const std::size_t p = Find(f0, kMarkers[m]);
+      if (p == std::basic_string_view<Char>::npos) continue;
+      index = p >= 2 ? f0.substr(2, p - 2) : std::basic_string_view<Char>();
       sta = m + 1;
     }
-    const int k = ToInt(index);
+    const int k = detail::ReadInt(index);
     if (k < 1 || k > 99) return;
     TJwwIndPoint& point = d.IPoints[k];
     point.flg = true;
-    point.x = ToReal(f[1]);
-    point.y = ToReal(f[2]);
+    point.x = Real(f, 1);
+    point.y = Real(f, 2);
     point.sta = sta;
     if (d.IPointN < INT_MAX) ++d.IPointN;
   }
-  static void NextPointNo(TJGdata& d, const Fields& f) {
-    static constexpr std::u16string_view kMarkers[] = {u"ln", u"ci", u"ch"};
-    const std::u16string_view f0 = f[0];
+  static void IndexedPoint(Reader& r, const Fields& f) {
+    const std::string_view f0 = f[0];
+    if (IsAscii(f0)) return StorePoint(r.d, f0, f);
+    const std::u16string chars = r.Decoded(f0);
+    StorePoint(r.d, std::u16string_view(chars), f);
+  }
+
+  template <class Char>
+  static int PointNumber(std::basic_string_view<Char> f0) {
+    static constexpr std::string_view kMarkers[] = {"ln", "ci", "ch"};
     std::size_t len = f0.size();
     for (const auto marker : kMarkers) {
-      const std::size_t p = f0.find(marker);
-      if (p != std::u16string_view::npos && p >= 3) len = p - 3;
+      const std::size_t p = Find(f0, marker);
+      if (p != std::basic_string_view<Char>::npos && p >= 3) len = p - 3;
     }
-    d.w_IPNo = ToInt(Tail(f0, 3).substr(0, len));
+    return detail::ReadInt(Tail(f0, 3).substr(0, len));
+  }
+  static void NextPointNo(Reader& r, const Fields& f) {
+    const std::string_view f0 = f[0];
+    if (IsAscii(f0)) {
+      r.d.w_IPNo = PointNumber(f0);
+    } else {
+      const std::u16string chars = r.Decoded(f0);
+      r.d.w_IPNo = PointNumber(std::u16string_view(chars));
+    }
   }
 
   // --- Entities -------------------------------------------------------------
@@ -441,9 +754,10 @@ struct TJGdata::Reader {
   // Appends a record of `kind` with the working attributes and records it in
   // the order index.
   template <class T>
-  static T& Append(TJGdata& d, int kind, std::vector<T>& list, int& count) {
-    T& entity = detail::AppendEntry(list, count);
-    d.SetEntNo(kind, count - 1);
+  T& Append(int kind, std::vector<T>& list, int& count) {
+    T& entity =
+        AppendPlanned(list, count, plans[static_cast<std::size_t>(kind)]);
+    AppendPlanned(d.EntNo, d.EntN, plans[0]) = TJwwEntNo{kind, count - 1};
     d.SetEntAttr(entity.att);
     return entity;
   }
@@ -457,95 +771,96 @@ struct TJGdata::Reader {
     d.w_DimFl = false;
   }
 
-  static void Circle(TJGdata& d, const Fields& f) {
-    TJwwEntCircle& e = Append(d, kCircle, d.EntCirc, d.EntCircN);
-    e.cx = ToReal(f[1]);
-    e.cy = ToReal(f[2]);
-    e.cr = ToReal(f[3]);
-    EntityDone(d);
+  static void Circle(Reader& r, const Fields& f) {
+    TJwwEntCircle& e = r.Append(kCircle, r.d.EntCirc, r.d.EntCircN);
+    e.cx = Real(f, 1);
+    e.cy = Real(f, 2);
+    e.cr = Real(f, 3);
+    EntityDone(r.d);
   }
-  static void Arc(TJGdata& d, const Fields& f) {
-    TJwwEntArc& e = Append(d, kArc, d.EntArc, d.EntArcN);
-    e.cx = ToReal(f[1]);
-    e.cy = ToReal(f[2]);
-    e.cr = ToReal(f[3]);
-    e.sa = ToReal(f[4]);
-    e.ea = ToReal(f[5]);
-    e.he = ToReal(f[6]);
-    e.ka = ToReal(f[7]);
-    EntityDone(d);
+  static void Arc(Reader& r, const Fields& f) {
+    TJwwEntArc& e = r.Append(kArc, r.d.EntArc, r.d.EntArcN);
+    e.cx = Real(f, 1);
+    e.cy = Real(f, 2);
+    e.cr = Real(f, 3);
+    e.sa = Real(f, 4);
+    e.ea = Real(f, 5);
+    e.he = Real(f, 6);
+    e.ka = Real(f, 7);
+    EntityDone(r.d);
   }
 
   // A text's sizes and colour come from its text type, or from the free
   // type when the type is not one of 1..10.
-  static void FillText(TJGdata& d, TJwwEntText& t, int code, const Fields& f) {
+  void FillText(TJwwEntText& t, int code, const Fields& f) {
     d.SetEntAttr(t.att);
     t.no = code;
     d.SetEntTextType(t);
-    t.x1 = ToReal(f[1]);
-    t.y1 = ToReal(f[2]);
-    t.x2 = ToReal(f[3]);
-    t.y2 = ToReal(f[4]);
-    t.st.assign(f[5]);
+    t.x1 = Real(f, 1);
+    t.y1 = Real(f, 2);
+    t.x2 = Real(f, 3);
+    t.y2 = Real(f, 4);
+    AssignText(t.st, f[5]);
   }
-  static void Text(TJGdata& d, const Fields& f) {
+  static void Text(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     const int code = IndexOf(kTextWords, f[0]);
     if (d.w_DimFl && code == kDimensionTextCode) {
       // The "cs" text completes the dimension whose line is waiting.
-      TJwwEntDim& dim = Append(d, kDim, d.EntDim, d.EntDimN);
+      TJwwEntDim& dim = r.Append(kDim, d.EntDim, d.EntDimN);
       dim.lin = d.EntSunLine;
       dim.lin.CrvNo = 0;
-      FillText(d, dim.txt, code, f);
+      r.FillText(dim.txt, code, f);
     } else {
-      TJwwEntText& text = Append(d, kText, d.EntText, d.EntTextN);
-      FillText(d, text, code, f);
+      TJwwEntText& text = r.Append(kText, d.EntText, d.EntTextN);
+      r.FillText(text, code, f);
     }
     EntityDone(d);
   }
-  static void PointEntity(TJGdata& d, const Fields& f) {
-    TJwwEntPnt& e = Append(d, kPoint, d.EntPnt, d.EntPntN);
-    e.att.Col = d.w_PtCol;
-    e.px = ToReal(f[1]);
-    e.py = ToReal(f[2]);
-    EntityDone(d);
+  static void PointEntity(Reader& r, const Fields& f) {
+    TJwwEntPnt& e = r.Append(kPoint, r.d.EntPnt, r.d.EntPntN);
+    e.att.Col = r.d.w_PtCol;
+    e.px = Real(f, 1);
+    e.py = Real(f, 2);
+    EntityDone(r.d);
   }
-  static void Mark(TJGdata& d, const Fields& f) {
-    TJwwEntMark& e = Append(d, kMark, d.EntMark, d.EntMarkN);
-    e.att.Col = d.w_PtCol;
-    e.px = ToReal(f[1]);
-    e.py = ToReal(f[2]);
-    e.bai = ToReal(f[3]);
-    e.ang = ToReal(f[4]);
-    e.cod = ToInt(f[5]);
-    EntityDone(d);
+  static void Mark(Reader& r, const Fields& f) {
+    TJwwEntMark& e = r.Append(kMark, r.d.EntMark, r.d.EntMarkN);
+    e.att.Col = r.d.w_PtCol;
+    e.px = Real(f, 1);
+    e.py = Real(f, 2);
+    e.bai = Real(f, 3);
+    e.ang = Real(f, 4);
+    e.cod = Integer(f, 5);
+    EntityDone(r.d);
   }
-  static void Block(TJGdata& d, const Fields& f) {
-    TJwwEntBlk& e = Append(d, kBlock, d.EntBlk, d.EntBlkN);
-    e.px = ToReal(f[1]);
-    e.py = ToReal(f[2]);
-    e.nam.assign(f[3]);
-    EntityDone(d);
+  static void Block(Reader& r, const Fields& f) {
+    TJwwEntBlk& e = r.Append(kBlock, r.d.EntBlk, r.d.EntBlkN);
+    e.px = Real(f, 1);
+    e.py = Real(f, 2);
+    r.AssignText(e.nam, f[3]);
+    EntityDone(r.d);
   }
 
-  // Stores an "sl" line's corners as the solid that `r` chooses.
-  static void AddSolid(TJGdata& d, const Reduction& r, const Point* p) {
-    const auto c = [&](int k) { return p[r.corners[k]]; };
-    switch (r.kind) {
+  // Stores an "sl" line's corners as the solid that `reduction` chooses.
+  void AddSolid(const Reduction& reduction, const Point* p) {
+    const auto c = [&](int k) { return p[reduction.corners[k]]; };
+    switch (reduction.kind) {
       case kSolid2: {
-        TJwwEntSld2& e = Append(d, kSolid2, d.EntSld2, d.EntSld2N);
+        TJwwEntSld2& e = Append(kSolid2, d.EntSld2, d.EntSld2N);
         e.Color = d.w_SlCol;
         e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
         break;
       }
       case kSolid3: {
-        TJwwEntSld3& e = Append(d, kSolid3, d.EntSld3, d.EntSld3N);
+        TJwwEntSld3& e = Append(kSolid3, d.EntSld3, d.EntSld3N);
         e.Color = d.w_SlCol;
         e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
         e.x3 = c(2).x, e.y3 = c(2).y;
         break;
       }
       default: {
-        TJwwEntSld4& e = Append(d, kSolid4, d.EntSld4, d.EntSld4N);
+        TJwwEntSld4& e = Append(kSolid4, d.EntSld4, d.EntSld4N);
         e.Color = d.w_SlCol;
         e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
         e.x3 = c(2).x, e.y3 = c(2).y, e.x4 = c(3).x, e.y4 = c(3).y;
@@ -554,137 +869,203 @@ struct TJGdata::Reader {
     }
     EntityDone(d);
   }
+  // Reads the corners of an "sl" line into `p` and chooses its reduction.
   template <std::size_t N>
-  static void ReducedSolid(TJGdata& d, const Fields& f, int corners,
-                           const Reduction (&reductions)[N]) {
-    Point p[4];
+  static const Reduction& Reduce(const Fields& f, int corners,
+                                 const Reduction (&reductions)[N], Point* p) {
     Coincidence same;
     for (int k = 0; k < corners; ++k)
-      p[k] = Point{ToReal(f[2 * k + 1]), ToReal(f[2 * k + 2])};
+      p[k] = Point{Real(f, 2 * k + 1), Real(f, 2 * k + 2)};
     for (int a = 0; a < corners; ++a)
       for (int b = 0; b < corners; ++b) same.same[a][b] = Same(p[a], p[b]);
     for (const Reduction& r : reductions) {
-      if (r.applies(same)) return AddSolid(d, r, p);
+      if (r.applies(same)) return r;
     }
+    return reductions[N - 1];  // the last case always applies
   }
-  static void Solid2(TJGdata& d, const Fields& f) {
-    const Point p[2] = {{ToReal(f[1]), ToReal(f[2])},
-                        {ToReal(f[3]), ToReal(f[4])}};
-    AddSolid(d, Reduction{nullptr, kSolid2, {0, 1}}, p);
+  static void Solid2(Reader& r, const Fields& f) {
+    const Point p[2] = {{Real(f, 1), Real(f, 2)}, {Real(f, 3), Real(f, 4)}};
+    r.AddSolid(Reduction{nullptr, kSolid2, {0, 1}}, p);
   }
-  static void Solid3(TJGdata& d, const Fields& f) {
-    ReducedSolid(d, f, 3, kThreeCornerReductions);
+  static void Solid3(Reader& r, const Fields& f) {
+    Point p[4];
+    r.AddSolid(Reduce(f, 3, kThreeCornerReductions, p), p);
   }
-  static void Solid4(TJGdata& d, const Fields& f) {
-    ReducedSolid(d, f, 4, kFourCornerReductions);
+  static void Solid4(Reader& r, const Fields& f) {
+    Point p[4];
+    r.AddSolid(Reduce(f, 4, kFourCornerReductions, p), p);
   }
 
   template <class T>
   static void FillRound(TJGdata& d, T& e, const Fields& f) {
     e.Color = d.w_SlCol;
-    e.cx = ToReal(f[1]);
-    e.cy = ToReal(f[2]);
-    e.cr = ToReal(f[3]);
-    e.he = ToReal(f[4]);
-    e.ka = ToReal(f[5]);
-    e.sa = ToReal(f[6]);
-    e.da = ToReal(f[7]);
+    e.cx = Real(f, 1);
+    e.cy = Real(f, 2);
+    e.cr = Real(f, 3);
+    e.he = Real(f, 4);
+    e.ka = Real(f, 5);
+    e.sa = Real(f, 6);
+    e.da = Real(f, 7);
   }
-  static void SolidC(TJGdata& d, const Fields& f) {
-    TJwwEntSldC& e = Append(d, kSolidC, d.EntSldC, d.EntSldCN);
-    FillRound(d, e, f);
-    e.fl = ToInt(f[8]);
-    EntityDone(d);
+  static void SolidC(Reader& r, const Fields& f) {
+    TJwwEntSldC& e = r.Append(kSolidC, r.d.EntSldC, r.d.EntSldCN);
+    FillRound(r.d, e, f);
+    e.fl = Integer(f, 8);
+    EntityDone(r.d);
   }
-  static void SolidE(TJGdata& d, const Fields& f) {
-    TJwwEntSldC& e = Append(d, kSolidE, d.EntSldE, d.EntSldEN);
-    FillRound(d, e, f);
-    e.fl = ToInt(f[8]);
-    EntityDone(d);
+  static void SolidE(Reader& r, const Fields& f) {
+    TJwwEntSldC& e = r.Append(kSolidE, r.d.EntSldE, r.d.EntSldEN);
+    FillRound(r.d, e, f);
+    e.fl = Integer(f, 8);
+    EntityDone(r.d);
   }
-  static void SolidO(TJGdata& d, const Fields& f) {
-    TJwwEntSldD& e = Append(d, kSolidO, d.EntSldO, d.EntSldON);
-    FillRound(d, e, f);
-    e.ri = ToReal(f[8]);
-    EntityDone(d);
+  static void SolidO(Reader& r, const Fields& f) {
+    TJwwEntSldD& e = r.Append(kSolidO, r.d.EntSldO, r.d.EntSldON);
+    FillRound(r.d, e, f);
+    e.ri = Real(f, 8);
+    EntityDone(r.d);
   }
-  static void SolidG(TJGdata& d, const Fields& f) {
-    TJwwEntSldD& e = Append(d, kSolidG, d.EntSldG, d.EntSldGN);
-    FillRound(d, e, f);
-    e.ri = ToReal(f[8]);
-    EntityDone(d);
+  static void SolidG(Reader& r, const Fields& f) {
+    TJwwEntSldD& e = r.Append(kSolidG, r.d.EntSldG, r.d.EntSldGN);
+    FillRound(r.d, e, f);
+    e.ri = Real(f, 8);
+    EntityDone(r.d);
   }
 
   // Four numbers: a line, or in dimension mode the line that the next "cs"
   // text turns into a dimension. It leaves a polyline run open.
-  static void Line(TJGdata& d, const Fields& f) {
+  static void Line(Reader& r, const Fields& f) {
+    TJGdata& d = r.d;
     TJwwEntLine* line = &d.EntSunLine;
     if (d.w_DimFl) {
       d.SetEntAttr(line->att);
       line->CrvNo = 0;
     } else {
-      line = &Append(d, kLine, d.EntLine, d.EntLineN);
+      line = &r.Append(kLine, d.EntLine, d.EntLineN);
       line->CrvNo = d.w_CrvFl ? d.w_CrvNo : 0;
     }
-    line->x1 = ToReal(f[0]);
-    line->y1 = ToReal(f[1]);
-    line->x2 = ToReal(f[2]);
-    line->y2 = ToReal(f[3]);
+    line->x1 = Real(f, 0);
+    line->y1 = Real(f, 1);
+    line->x2 = Real(f, 2);
+    line->y2 = Real(f, 3);
     d.w_Attr = 0;
     d.w_IPNo = 0;
   }
+
+  // --- The first pass: what each line adds ----------------------------------
+
+  template <int Kind>
+  static void CountEntity(Counts& c, const Fields&) {
+    ++c.kinds[Kind];
+    c.dimension = false;
+  }
+  static void CountText(Counts& c, const Fields& f) {
+    const bool dim =
+        c.dimension && IndexOf(kTextWords, f[0]) == kDimensionTextCode;
+    ++c.kinds[dim ? kDim : kText];
+    c.dimension = false;
+  }
+  static void CountSolid3(Counts& c, const Fields& f) {
+    Point p[4];
+    ++c.kinds[static_cast<std::size_t>(
+        Reduce(f, 3, kThreeCornerReductions, p).kind)];
+    c.dimension = false;
+  }
+  static void CountSolid4(Counts& c, const Fields& f) {
+    Point p[4];
+    ++c.kinds[static_cast<std::size_t>(
+        Reduce(f, 4, kFourCornerReductions, p).kind)];
+    c.dimension = false;
+  }
+  static void CountLine(Counts& c, const Fields&) {
+    if (!c.dimension) ++c.kinds[kLine];
+  }
+  static void CountDimensionStart(Counts& c, const Fields&) {
+    c.dimension = true;
+  }
+  static void CountModeEnd(Counts& c, const Fields&) { c.dimension = false; }
 };
 
 // The rule list, tried in this order; the first rule whose keyword test and
 // field-count test both pass takes the line.
 const std::array<TJGdata::Reader::Rule, 42> TJGdata::Reader::kRules = {{
-    /* 1 */ {Match::Contains, u"file=", {}, Count::Any, 0, &DrawingFile},
-    /* 2 */ {Match::Is, u"hk", {}, Count::AtLeast, 2, &AxisAngle},
-    /* 3 */ {Match::Is, u"hs", {}, Count::AtLeast, 17, &GroupScales},
-    /* 4 */ {Match::Is, u"hzs", {}, Count::AtLeast, 3, &SheetSize},
-    /* 5 */ {Match::Is, u"hcw", {}, Count::AtLeast, 11, &TextWidths},
-    /* 6 */ {Match::Is, u"hch", {}, Count::AtLeast, 11, &TextHeights},
-    /* 7 */ {Match::Is, u"hcd", {}, Count::AtLeast, 11, &TextSpacings},
-    /* 8 */ {Match::Is, u"hcc", {}, Count::AtLeast, 11, &TextColours},
-    /* 9 */ {Match::Is, u"bz", {}, Count::Any, 0, &DimensionsOn},
-    /* 10 */ {Match::Is, u"hn", {}, Count::AtLeast, 5, &Area},
-    /* 11 */ {Match::Is, u"hrgb", {}, Count::AtLeast, 9, &ColourTable},
-    /* 12 */ {Match::Begins, u"lgn", {}, Count::Any, 0, &GroupName},
-    /* 13 */ {Match::Begins, u"lyn", {}, Count::Any, 0, &LayerName},
-    /* 14 */ {Match::Begins, u"lg", {}, Count::Any, 0, &Group},
-    /* 15 */ {Match::Begins, u"ly", {}, Count::Any, 0, &Layer},
-    /* 16 */ {Match::Begins, u"lc", {}, Count::Any, 0, &PenColour},
-    /* 17 */ {Match::Begins, u"lt", {}, Count::Any, 0, &LineType},
-    /* 18 */ {Match::Begins, u"lw", {}, Count::Any, 0, &LineWidth},
-    /* 19 */ {Match::Begins, u"cn$", {}, Count::Any, 0, &Font},
-    /* 20 */ {Match::Begins, u"cn", {}, Count::Any, 0, &TextType},
-    /* 21 */ {Match::Begins, u"cc", {}, Count::Any, 0, &BasePoint},
-    /* 22 */ {Match::OneOf, {}, kAttrBitWords, Count::Any, 0, &AttrBit},
-    /* 23 */ {Match::Begins, u"pn", {}, Count::Any, 0, &PointColour},
-    /* 24 */ {Match::Is, u"pl", {}, Count::Any, 0, &PolylineStart},
-    /* 25 */ {Match::Is, u"msg", {}, Count::Any, 0, &DimensionStart},
-    /* 26 */ {Match::Is, u"#", {}, Count::Any, 0, &ModeEnd},
-    /* 27 */ {Match::Begins, u"hp", {}, Count::AtLeast, 3, &IndexedPoint},
-    /* 28 */ {Match::Begins, u"hhp", {}, Count::Any, 0, &NextPointNo},
-    /* 29 */ {Match::Is, u"ci", {}, Count::Exactly, 4, &Circle},
-    /* 30 */ {Match::Is, u"ci", {}, Count::AtLeast, 8, &Arc},
-    /* 31 */ {Match::OneOf, {}, kTextWords, Count::AtLeast, 6, &Text},
-    /* 32 */ {Match::Is, u"pt", {}, Count::Exactly, 3, &PointEntity},
-    /* 33 */ {Match::Is, u"pt", {}, Count::AtLeast, 6, &Mark},
-    /* 34 */ {Match::Is, u"BL", {}, Count::AtLeast, 4, &Block},
-    /* 35 */ {Match::Is, u"sl", {}, Count::Exactly, 5, &Solid2},
-    /* 36 */ {Match::Is, u"sl", {}, Count::Exactly, 7, &Solid3},
-    /* 37 */ {Match::Is, u"sl", {}, Count::AtLeast, 9, &Solid4},
-    /* 38 */ {Match::Is, u"sc", {}, Count::AtLeast, 9, &SolidC},
-    /* 39 */ {Match::Is, u"se", {}, Count::AtLeast, 9, &SolidE},
-    /* 40 */ {Match::Is, u"so", {}, Count::AtLeast, 9, &SolidO},
-    /* 41 */ {Match::Is, u"sg", {}, Count::AtLeast, 9, &SolidG},
-    /* 42 */ {Match::Any, {}, {}, Count::Exactly, 4, &Line},
+    /* 1 */ {Match::Contains, "file=", {}, Need::Any, 0, &DrawingFile, nullptr},
+    /* 2 */ {Match::Is, "hk", {}, Need::AtLeast, 2, &AxisAngle, nullptr},
+    /* 3 */ {Match::Is, "hs", {}, Need::AtLeast, 17, &GroupScales, nullptr},
+    /* 4 */ {Match::Is, "hzs", {}, Need::AtLeast, 3, &SheetSize, nullptr},
+    /* 5 */ {Match::Is, "hcw", {}, Need::AtLeast, 11, &TextWidths, nullptr},
+    /* 6 */ {Match::Is, "hch", {}, Need::AtLeast, 11, &TextHeights, nullptr},
+    /* 7 */ {Match::Is, "hcd", {}, Need::AtLeast, 11, &TextSpacings, nullptr},
+    /* 8 */ {Match::Is, "hcc", {}, Need::AtLeast, 11, &TextColours, nullptr},
+    /* 9 */ {Match::Is, "bz", {}, Need::Any, 0, &DimensionsOn, nullptr},
+    /* 10 */ {Match::Is, "hn", {}, Need::AtLeast, 5, &Area, nullptr},
+    /* 11 */ {Match::Is, "hrgb", {}, Need::AtLeast, 9, &ColourTable, nullptr},
+    /* 12 */ {Match::Begins, "lgn", {}, Need::Any, 0, &GroupName, nullptr},
+    /* 13 */ {Match::Begins, "lyn", {}, Need::Any, 0, &LayerName, nullptr},
+    /* 14 */ {Match::Begins, "lg", {}, Need::Any, 0, &Group, nullptr},
+    /* 15 */ {Match::Begins, "ly", {}, Need::Any, 0, &Layer, nullptr},
+    /* 16 */ {Match::Begins, "lc", {}, Need::Any, 0, &PenColour, nullptr},
+    /* 17 */ {Match::Begins, "lt", {}, Need::Any, 0, &LineType, nullptr},
+    /* 18 */ {Match::Begins, "lw", {}, Need::Any, 0, &LineWidth, nullptr},
+    /* 19 */ {Match::Begins, "cn$", {}, Need::Any, 0, &Font, nullptr},
+    /* 20 */ {Match::Begins, "cn", {}, Need::Any, 0, &TextType, nullptr},
+    /* 21 */ {Match::Begins, "cc", {}, Need::Any, 0, &BasePoint, nullptr},
+    /* 22 */ {Match::OneOf, {}, kAttrBitWords, Need::Any, 0, &AttrBit, nullptr},
+    /* 23 */ {Match::Begins, "pn", {}, Need::Any, 0, &PointColour, nullptr},
+    /* 24 */ {Match::Is, "pl", {}, Need::Any, 0, &PolylineStart, &CountModeEnd},
+    /* 25 */
+    {Match::Is, "msg", {}, Need::Any, 0, &DimensionStart, &CountDimensionStart},
+    /* 26 */ {Match::Is, "#", {}, Need::Any, 0, &ModeEnd, &CountModeEnd},
+    /* 27 */
+    {Match::Begins, "hp", {}, Need::AtLeast, 3, &IndexedPoint, nullptr},
+    /* 28 */ {Match::Begins, "hhp", {}, Need::Any, 0, &NextPointNo, nullptr},
+    /* 29 */
+    {Match::Is, "ci", {}, Need::Exactly, 4, &Circle, &CountEntity<kCircle>},
+    /* 30 */ {Match::Is, "ci", {}, Need::AtLeast, 8, &Arc, &CountEntity<kArc>},
+    /* 31 */
+    {Match::OneOf, {}, kTextWords, Need::AtLeast, 6, &Text, &CountText},
+    /* 32 */
+    {Match::Is, "pt", {}, Need::Exactly, 3, &PointEntity, &CountEntity<kPoint>},
+    /* 33 */
+    {Match::Is, "pt", {}, Need::AtLeast, 6, &Mark, &CountEntity<kMark>},
+    /* 34 */
+    {Match::Is, "BL", {}, Need::AtLeast, 4, &Block, &CountEntity<kBlock>},
+    /* 35 */
+    {Match::Is, "sl", {}, Need::Exactly, 5, &Solid2, &CountEntity<kSolid2>},
+    /* 36 */ {Match::Is, "sl", {}, Need::Exactly, 7, &Solid3, &CountSolid3},
+    /* 37 */ {Match::Is, "sl", {}, Need::AtLeast, 9, &Solid4, &CountSolid4},
+    /* 38 */
+    {Match::Is, "sc", {}, Need::AtLeast, 9, &SolidC, &CountEntity<kSolidC>},
+    /* 39 */
+    {Match::Is, "se", {}, Need::AtLeast, 9, &SolidE, &CountEntity<kSolidE>},
+    /* 40 */
+    {Match::Is, "so", {}, Need::AtLeast, 9, &SolidO, &CountEntity<kSolidO>},
+    /* 41 */
+    {Match::Is, "sg", {}, Need::AtLeast, 9, &SolidG, &CountEntity<kSolidG>},
+    /* 42 */ {Match::Any, {}, {}, Need::Exactly, 4, &Line, &CountLine},
 }};
 
-void TJGdata::ParseLine(std::u16string_view line) {
-  Reader::Scratch().Parse(*this, line);
+namespace {
+
+// A UTF-16 file's lines as the bytes the reader reads. The file's bytes go
+// back to the system as they are converted.
+std::string UnitBytes(detail::FileBuffer& file, std::size_t markLength,
+                      detail::TextEncoding encoding) {
+  std::string text;
+  std::string_view bytes = file.bytes();
+  bytes.remove_prefix(std::min(markLength, bytes.size()));
+  text.reserve(bytes.size() / 2 + 16);
+  detail::DecodeLines(
+      bytes, encoding,
+      [&](std::u16string_view line) {
+        AppendUnitBytes(text, line);
+        text += '\n';
+      },
+      [&](std::size_t decoded) { file.ReleaseBefore(markLength + decoded); });
+  return text;
 }
+
+}  // namespace
 
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   MojiCode = false;
@@ -697,14 +1078,22 @@ bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
       detail::DetectEncoding(file->bytes(), markLength);
   MojiCode = encoding == detail::TextEncoding::Utf8;
 
+  if (encoding == detail::TextEncoding::Utf16LE ||
+      encoding == detail::TextEncoding::Utf16BE) {
+    const std::string text = UnitBytes(*file, markLength, encoding);
+    file.reset();
+    Reader(*this, Reader::Form::Units).Read(text, [](std::size_t) {});
+    return true;
+  }
+
   std::string_view text = file->bytes();
   text.remove_prefix(std::min(markLength, text.size()));
-  // The bytes already decoded go back to the system as the records grow, so
-  // a large drawing never holds its whole file and all its records at once.
-  detail::DecodeLines(
-      text, encoding, [this](std::u16string_view line) { ParseLine(line); },
-      [&](std::size_t decoded) { file->ReleaseBefore(markLength + decoded); });
-  file.reset();
-  Reader::Scratch().fields.Release();
+  Reader reader(*this, encoding == detail::TextEncoding::Utf8
+                           ? Reader::Form::Utf8
+                           : Reader::Form::Legacy);
+  // The bytes already read go back to the system as the records grow, so a
+  // large drawing never holds its whole file and all its records at once.
+  reader.Read(
+      text, [&](std::size_t read) { file->ReleaseBefore(markLength + read); });
   return true;
 }

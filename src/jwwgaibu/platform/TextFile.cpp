@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>  // std::min
+#include <iterator>   // std::size
 #include <optional>   // std::optional
 
 namespace detail {
@@ -289,6 +290,57 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
     if (onDecoded) onDecoded(i);
   }
   if (!carry.empty()) onLine(carry);
+}
+
+namespace {
+
+// The code page's converter of this thread, opened once: short texts are
+// decoded by the thousand.
+Decoder& SharedLegacyDecoder() {
+  thread_local Decoder decoder(TextEncoding::Legacy);
+  return decoder;
+}
+
+}  // namespace
+
+void AppendDecoded(std::u16string& out, std::string_view bytes,
+                   TextEncoding encoding, bool atEnd) {
+  // No byte gives more than one code unit (a four-byte sequence gives two),
+  // so the units written never outnumber the bytes read and the decoder
+  // always finds the two free units it wants. Short pieces, the usual ones,
+  // are decoded on the stack, so that the text grows by exactly what they
+  // hold.
+  const std::size_t n = bytes.size();
+  const std::size_t room = n + 2;
+  char16_t local[256];
+  std::u16string large;
+  char16_t* units = local;
+  if (room > std::size(local)) {
+    large.resize(room);
+    units = large.data();
+  }
+  std::size_t o = 0;
+  std::size_t i = 0;
+  for (; i < n && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+    units[o++] = static_cast<char16_t>(bytes[i]);
+  if (i < n) {
+    std::optional<Decoder> other;
+    Decoder& decoder = encoding == TextEncoding::Legacy
+                           ? SharedLegacyDecoder()
+                           : other.emplace(encoding);
+    while (i < n) {
+      const DecodeStep step =
+          decoder.Decode(bytes.substr(i), atEnd, units + o, room - o);
+      i += step.consumed;
+      o += step.written;
+      if (step.consumed > 0) continue;
+      // A sequence cut off where the next byte, outside the piece, is none of
+      // its own: its first byte is undecodable, as inside the whole text.
+      units[o++] = kReplacement;
+      ++i;
+    }
+  }
+  out.append(units, o);
 }
 
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {

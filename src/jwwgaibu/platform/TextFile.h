@@ -48,6 +48,17 @@ void ForEachLine(std::u16string_view text, OnLine&& onLine) {
   if (start < size) onLine(text.substr(start));
 }
 
+// Appends to `out` the text of `bytes`: a piece of a longer text in
+// `encoding`, cut out of it just before a byte below 0x40 that is part of no
+// character (a blank, a tab, a double quote, "=", a control character, a
+// line break), or, when `atEnd`, at the very end of the text. The piece
+// decodes exactly as its bytes decode inside the whole text (DecodeText):
+// a character cut off by that byte gives U+FFFD there and here alike.
+// Made for the many short texts of one file: ASCII is copied as it stands,
+// and the code page's converter is kept from call to call.
+void AppendDecoded(std::u16string& out, std::string_view bytes,
+                   TextEncoding encoding, bool atEnd);
+
 // Encodes UTF-16 text as UTF-8 (no mark added) or in the legacy code page.
 // A character the target cannot hold (an unpaired surrogate for UTF-8) is
 // written as "?".
