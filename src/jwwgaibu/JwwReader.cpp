@@ -30,6 +30,7 @@
 #include "NumberGrammar.h"
 #include "Tokenizer.h"
 #include "platform/FileBuffer.h"
+#include "platform/MemoryHint.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -325,9 +326,18 @@ struct TJGdata::Reader {
     ForEachList([&](int kind, auto& list, int& count) {
       const std::size_t adding = counts.kinds[static_cast<std::size_t>(kind)];
       plans[static_cast<std::size_t>(kind)] = PlanEntries(list, count, adding);
+      HintFilled(list);
       total += adding;
     });
     plans[0] = PlanEntries(d.EntNo, d.EntN, total);
+    HintFilled(d.EntNo);
+  }
+
+  // A list allocated at its final length is filled from end to end by this
+  // read, so its storage is worth large pages.
+  template <class T>
+  static void HintFilled(std::vector<T>& list) {
+    HintLargeRegion(list.data(), list.capacity() * sizeof(T));
   }
 
   void Close() {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>  // fstat
 #include <unistd.h>    // read, close, sysconf
 
+#include "platform/MemoryHint.h"
+
 namespace detail {
 namespace {
 
@@ -108,6 +110,8 @@ bool FileBuffer::Grow(std::size_t capacity) {
   if (memory == MAP_FAILED) return false;
   data_ = static_cast<char*>(memory);
   capacity_ = pages;
+  // The whole file is read into it straight away.
+  HintLargeRegion(data_, capacity_);
   return true;
 }
 
