@@ -40,28 +40,29 @@ enum ControlId : int {
   kTreeView1Id,
 };
 
-// The buttons and what pressing each does, by click, key or accelerator.
-struct ButtonAction {
+// The buttons along Panel2, at 4 from its top, and what pressing each does,
+// by click, key or accelerator.
+struct ButtonSpec {
   int id;
-  void (detail::ViewerLogic::*click)();
-};
-constexpr ButtonAction kButtonActions[] = {
-    {kSpeedButton1Id, &detail::ViewerLogic::SpeedButton1Click},
-    {kSpeedButton2Id, &detail::ViewerLogic::SpeedButton2Click},
-    {kButton1Id, &detail::ViewerLogic::Button1Click},
-    {kButton2Id, &detail::ViewerLogic::Button2Click},
-};
-
-// The buttons along Panel2, at 4 from its top.
-struct ButtonLayout {
-  int id;
+  const wchar_t* windowClass;
+  const wchar_t* text;
+  DWORD style;
   int left;
   int width;
+  void (detail::ViewerLogic::*click)();
 };
-constexpr ButtonLayout kButtonLayouts[] = {{kSpeedButton1Id, 1, 35},
-                                           {kSpeedButton2Id, 42, 35},
-                                           {kButton1Id, 83, 85},
-                                           {kButton2Id, 178, 130}};
+constexpr ButtonSpec kButtons[] = {
+    {kSpeedButton1Id, kSpeedButtonClass, L"&E", WS_VISIBLE, 1, 35,
+     &detail::ViewerLogic::SpeedButton1Click},
+    {kSpeedButton2Id, kSpeedButtonClass, L"&C", WS_VISIBLE, 42, 35,
+     &detail::ViewerLogic::SpeedButton2Click},
+    {kButton1Id, L"BUTTON", L"ＯＫ (&Y)",
+     WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 83, 85,
+     &detail::ViewerLogic::Button1Click},
+    // The cancel button stays hidden, so nothing can press it.
+    {kButton2Id, L"BUTTON", L"キャンセル (&N)", WS_TABSTOP | BS_PUSHBUTTON, 178,
+     130, &detail::ViewerLogic::Button2Click},
+};
 constexpr int kButtonTop = 4;
 constexpr int kButtonHeight = 35;
 
@@ -348,27 +349,15 @@ void TForm1::CreateControls(HINSTANCE instance) {
                            0, 0, 0, Panel1, reinterpret_cast<HMENU>(kLabelMId),
                            instance, nullptr);
 
-  const struct {
-    HWND* control;
-    int id;
-    const wchar_t* windowClass;
-    const wchar_t* text;
-    DWORD style;
-  } buttons[] = {
-      {&SpeedButton1, kSpeedButton1Id, kSpeedButtonClass, L"&E", WS_VISIBLE},
-      {&SpeedButton2, kSpeedButton2Id, kSpeedButtonClass, L"&C", WS_VISIBLE},
-      {&Button1, kButton1Id, L"BUTTON", L"ＯＫ (&Y)",
-       WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-      // The cancel button stays hidden, so nothing can press it.
-      {&Button2, kButton2Id, L"BUTTON", L"キャンセル (&N)",
-       WS_TABSTOP | BS_PUSHBUTTON},
-  };
-  for (const auto& b : buttons) {
-    *b.control = CreateWindowExW(
-        0, b.windowClass, b.text, WS_CHILD | b.style, 0, 0, 0, 0, Panel2,
-        reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(b.id)), instance,
-        nullptr);
-  }
+  for (const ButtonSpec& b : kButtons)
+    CreateWindowExW(0, b.windowClass, b.text, WS_CHILD | b.style, 0, 0, 0, 0,
+                    Panel2,
+                    reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(b.id)),
+                    instance, nullptr);
+  SpeedButton1 = GetDlgItem(Panel2, kSpeedButton1Id);
+  SpeedButton2 = GetDlgItem(Panel2, kSpeedButton2Id);
+  Button1 = GetDlgItem(Panel2, kButton1Id);
+  Button2 = GetDlgItem(Panel2, kButton2Id);
 
   const struct {
     HWND control;
@@ -388,7 +377,6 @@ void TForm1::CreateControls(HINSTANCE instance) {
       SendMessageW(n.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_),
                    FALSE);
   }
-  SendMessageW(Form1, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
   ImageList1 =
       ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 3, 0);
@@ -423,7 +411,7 @@ void TForm1::Relayout() {
   MoveWindow(TreeView1, kBevel, kBevel, innerWidth,
              std::max(0, innerHeight - kLabelHeight), TRUE);
 
-  for (const ButtonLayout& b : kButtonLayouts)
+  for (const ButtonSpec& b : kButtons)
     MoveWindow(GetDlgItem(Panel2, b.id), b.left, kButtonTop, b.width,
                kButtonHeight, TRUE);
 }
@@ -503,26 +491,27 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(Form1, message, wParam, lParam);
 }
 
+namespace {
+
 // A button does its work only while it can be pressed: a hidden or disabled
 // one does nothing, whatever asks it to.
+bool Pressable(HWND control) {
+  return control && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+}  // namespace
+
 void TForm1::Command(int id) {
-  for (const ButtonAction& action : kButtonActions) {
-    if (action.id != id) continue;
-    HWND control = GetDlgItem(Panel2, id);
-    if (control && IsWindowVisible(control) && IsWindowEnabled(control))
-      (this->*action.click)();
-    return;
-  }
+  for (const ButtonSpec& b : kButtons)
+    if (b.id == id && Pressable(GetDlgItem(Panel2, id))) (this->*b.click)();
 }
 
 bool TForm1::PressAccelerator(wchar_t key) {
   const wchar_t upper = Upper(key);
-  for (const ButtonAction& action : kButtonActions) {
-    HWND control = GetDlgItem(Panel2, action.id);
-    if (!control || !IsWindowVisible(control) || !IsWindowEnabled(control) ||
-        Accelerator(control) != upper)
-      continue;
-    (this->*action.click)();
+  for (const ButtonSpec& b : kButtons) {
+    HWND control = GetDlgItem(Panel2, b.id);
+    if (!Pressable(control) || Accelerator(control) != upper) continue;
+    (this->*b.click)();
     return true;
   }
   return false;
@@ -535,8 +524,7 @@ bool TForm1::PreTranslateMessage(const MSG& msg) {
       if (msg.wParam == VK_RETURN && !KeyDown(VK_SHIFT) &&
           !KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) {
         // The default button, wherever the focus is.
-        if (!IsWindowVisible(Button1) || !IsWindowEnabled(Button1))
-          return false;
+        if (!Pressable(Button1)) return false;
         Command(kButton1Id);
         return true;
       }
@@ -547,8 +535,8 @@ bool TForm1::PreTranslateMessage(const MSG& msg) {
       }
       return false;
     case WM_SYSKEYDOWN:
-      // Alt+F4 closes from every control: some tree views keep the key to
-      // themselves instead of passing it on to the window.
+      // Alt+F4 closes from every control: Wine's tree view keeps the key to
+      // itself instead of passing it on to the window.
       if (msg.wParam == VK_F4 && (HIWORD(msg.lParam) & KF_ALTDOWN)) {
         SendMessageW(Form1, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
