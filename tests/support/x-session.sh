@@ -11,7 +11,7 @@ require_tools() {
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if ((${#missing[@]})); then
-    echo "SKIPPED: needs ${missing[*]} (scripts/install-deps.sh test)"
+    echo "SKIPPED: needs ${missing[*]} (scripts/install-deps.sh installs them)"
     exit 77
   fi
 }
