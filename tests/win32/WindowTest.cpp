@@ -645,6 +645,13 @@ TEST(Window, ClosesByOkEnterCloseBoxAndAltF4) {
        [](const Viewer& v) {
          PostMessageW(v.form(), WM_SYSCOMMAND, SC_CLOSE, 0);
        }},
+      // Closed from the taskbar while minimised: the frame it is restored
+      // to is kept, not the place of its icon.
+      {"minimised, then closed",
+       [](const Viewer& v) {
+         ShowWindow(v.form(), SW_MINIMIZE);
+         PostMessageW(v.form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
