@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the window icon and the three 16 x 16 state icons of t318 as PNG.
+"""Writes the window icon and the three 16 x 16 state icons of t318 as PNG
+for the Qt window and as ICO for the Windows window, from the same pixels.
 
 Uses the standard library only (zlib + struct), so the images can be made
-again anywhere: python3 resources/make_icons.py
+again anywhere, byte for byte: python3 resources/make_icons.py
 """
 import os
 import struct
@@ -35,6 +36,39 @@ def write_png(name, pixels):
         f.write(png)
 
 
+def write_ico(name, images):
+    """images: square pixel rows as for write_png, one entry per size.
+
+    Each image is stored as a 32-bit DIB with its AND mask, the form every
+    Windows version and Wine read; the mask marks the transparent pixels.
+    """
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    entries, bodies = b"", b""
+    for pixels in images:
+        size = len(pixels)
+        bottom_up = list(reversed(pixels))
+        colour = b"".join(
+            bytes((b, g, r, a)) for row in bottom_up for (r, g, b, a) in row)
+        mask_stride = (size + 31) // 32 * 4
+        mask = b""
+        for row in bottom_up:
+            bits = bytearray(mask_stride)
+            for x, (_, _, _, a) in enumerate(row):
+                if a == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bytes(bits)
+        info = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0,
+                           len(colour) + len(mask), 0, 0, 0, 0)
+        body = info + colour + mask
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1,
+                               32, len(body), offset)
+        bodies += body
+        offset += len(body)
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(header + entries + bodies)
+
+
 def sheets(size, fills, rows, width, slant, tops):
     """A stack of slanted sheets, the first fill on top; black edges."""
     img = [[CLEAR] * size for _ in range(size)]
@@ -61,11 +95,14 @@ def window_icon(size):
 
 
 def main():
-    write_png("state0.png", [[CLEAR] * 16 for _ in range(16)])
-    write_png("state1.png", state_icon(GREY))
-    write_png("state2.png", state_icon(CYAN))
+    states = [[[CLEAR] * 16 for _ in range(16)], state_icon(GREY),
+              state_icon(CYAN)]
+    for number, pixels in enumerate(states):
+        write_png("state%d.png" % number, pixels)
+        write_ico("state%d.ico" % number, [pixels])
     write_png("t318-16.png", window_icon(16))
     write_png("t318-32.png", window_icon(32))
+    write_ico("t318.ico", [window_icon(16), window_icon(32)])
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh [build|test|run|windows|all]...
+# Usage: scripts/install-deps.sh [build|test|run|windows|run-windows|all]...
 #   windows: the MinGW-w64 cross compiler, Wine to run its programs,
-#   GoogleTest's sources and the ja_JP.UTF-8 locale for the tests.
+#   GoogleTest's sources and the ja_JP.UTF-8 locale for the tests, and a
+#   virtual screen with a window manager for t318.exe's window.
+#   run-windows: fonts for Japanese text under Wine, a screenshot tool.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev)
@@ -11,7 +13,8 @@ test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb x11-utils openbox xdotool)
 run=(xvfb xauth x11-utils fonts-noto-cjk)
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
-  locales)
+  locales xvfb x11-utils openbox)
+run_windows=(xvfb xdotool imagemagick fonts-wine fonts-noto-cjk)
 
 wanted=()
 for set in "${@:-all}"; do
@@ -20,7 +23,9 @@ for set in "${@:-all}"; do
     test) wanted+=("${build[@]}" "${test[@]}") ;;
     run) wanted+=("${build[@]}" "${run[@]}") ;;
     windows) wanted+=("${windows[@]}") ;;
-    all) wanted+=("${build[@]}" "${test[@]}" "${run[@]}" "${windows[@]}") ;;
+    run-windows) wanted+=("${run_windows[@]}") ;;
+    all) wanted+=("${build[@]}" "${test[@]}" "${run[@]}" "${windows[@]}"
+      "${run_windows[@]}") ;;
     *) echo "unknown package set: $set" >&2; exit 2 ;;
   esac
 done

@@ -11,20 +11,12 @@ exe=${1:?usage: placement-under-wm.sh PATH/TO/t318 [RUNS]}
 runs=${2:-10}
 title="t318 - レイヤ状態を見る"
 
-missing=()
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-  echo "SKIPPED: needs ${missing[*]} (scripts/install-deps.sh test)"
-  exit 77
-fi
+. "$(dirname "$0")/../support/x-session.sh"
+require_tools Xvfb openbox xdotool xprop
 
 work=$(mktemp -d)
-pids=()
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_x_session
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,29 +25,7 @@ trap cleanup EXIT
 cp "$exe" "$work/t318"
 dat="$work/t318.dat"
 
-# The server picks a free display itself and names it once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-  3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do
-  [ -s "$work/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up once it announces itself on the root window.
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 300); do
-  wm_up && break
-  kill -0 "${pids[1]}" 2>/dev/null || break
-  sleep 0.1
-done
-wm_up || { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+start_x_session "$work"
 
 # Under AddressSanitizer, libxkbcommon-x11 (loaded by Qt's X11 platform
 # only) copies counted, unterminated names with strndup, which the strict

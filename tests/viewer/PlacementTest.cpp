@@ -2,7 +2,9 @@
 // bytes written back, including when writing fails.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>  // setrlimit: a file size limit that writes hit
+#endif
 
 #include <array>       // outer frames
 #include <climits>     // INT_MIN, INT_MAX
@@ -138,6 +140,7 @@ TEST(PlacementFile, WritesTheOuterFrameAsUtf8WithBomAndCrLf) {
   }
 }
 
+#ifndef _WIN32
 // Writing stops after two bytes: the partly written file must not stay, or
 // the next start would take its remains for a placement.
 TEST(PlacementFile, FailedWriteRemovesTheFile) {
@@ -156,6 +159,7 @@ TEST(PlacementFile, FailedWriteRemovesTheFile) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(fs::exists(dir.path() / "t318.dat"));
 }
+#endif
 
 // Where no file can be made, nothing that is there is removed either.
 TEST(PlacementFile, UnwritablePlaceLeavesWhatIsThere) {

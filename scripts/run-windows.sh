@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds t318.exe (the windows preset) and starts it under Wine beside a
+# copy of the bundled sample temp file. With a display it runs in the
+# foreground. Without one (DISPLAY unset) it runs in a Wine desktop on a
+# private Xvfb screen: after about 3 s the screen is saved as a PNG, whose
+# path is printed, and the window is closed with Alt+F4, so the placement
+# file is written as on a normal close.
+# Usage: scripts/run-windows.sh [SCREENSHOT.png]   (or scripts/run.sh --windows)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" windows run-windows
+cd "$root"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target t318
+build=$root/build/windows
+exe=$build/src/t318/t318.exe
+cp "$root/examples/sample/JWC_TEMP.TXT" "$(dirname "$exe")/"
+
+# The tests' Wine prefix and locale (cmake/WineTests.cmake): code page 932.
+export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+mkdir -p "$WINEPREFIX"
+wineboot -i </dev/null >/dev/null 2>&1
+# Debian keeps Wine's own fonts (Tahoma, and Marlett for the caption
+# buttons) apart from the prefix; the prefix's font folder gets links.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+mkdir -p "$fonts"
+for font in /usr/share/wine/fonts/*.ttf; do
+  [ -e "$fonts/$(basename "$font")" ] || ln -s "$font" "$fonts/"
+done
+wine regedit /S "$root/scripts/wine-fonts.reg"
+
+if [ -n "${DISPLAY:-}" ]; then
+  cd "$(dirname "$exe")"
+  exec wine "$exe"
+fi
+
+shot=${1:-$build/t318-windows-screen.png}
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(head -1 "$work/display")"
+
+(cd "$(dirname "$exe")" && exec wine explorer /desktop=t318,1024x768 "$exe") &
+viewer=$!
+sleep 3
+import -window root "$shot"
+# With no window manager the keyboard follows the pointer, which rests on
+# the Wine desktop; it passes the keys on to the window active in it.
+xdotool key alt+F4
+for _ in $(seq 50); do
+  kill -0 "$viewer" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$viewer" 2>/dev/null; then
+  echo "t318.exe did not close; stopping it" >&2
+  kill -TERM "$viewer"
+fi
+wait "$viewer" || true
+echo "$shot"

@@ -1,0 +1,78 @@
+// TForm1: the main window of t318 on Windows, the drawing's layer groups and
+// layers as a tree, and its placement file beside the executable. Built on
+// the Win32 API and the common controls alone.
+#pragma once
+
+#include <windows.h>
+// windows.h first: the common controls build on its types.
+#include <commctrl.h>
+
+#include "ViewerLogic.h"
+#include "ViewerWidgets.h"
+
+// The Win32 window: its controls and messages. What it does lives in
+// ViewerLogic, which also gives it the public fields AppPath, DatFile,
+// OKflag and JG and the operations OpenDatFile and SaveDatFile.
+class TForm1 : private detail::ViewerWidgets, public detail::ViewerLogic {
+ public:
+  // Creates the window and its controls, hidden; showing it runs FormShow.
+  explicit TForm1(HINSTANCE instance);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const { return Form1; }
+
+  // The form's keys, seen before the focused control gets them: Enter
+  // presses the default button, Tab moves the focus, Alt+letter presses the
+  // button of that accelerator. True when the message was used up here.
+  bool PreTranslateMessage(const MSG& msg);
+
+ private:
+  static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam,
+                                   LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateControls(HINSTANCE instance);
+  void Relayout();
+  void Command(int id);
+  bool PressAccelerator(wchar_t key);
+
+  // The toolkit's side of the window logic.
+  void RemoveAllNodes() override;
+  detail::TreeNode AddTopLevelNode(std::u16string_view text) override;
+  detail::TreeNode AddChildNode(detail::TreeNode parent,
+                                std::u16string_view text) override;
+  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override;
+  void ExpandAll() override;
+  void CollapseAll() override;
+  detail::TreeNode NodeAt(int number) override;
+  void SelectNode(detail::TreeNode node) override;
+  void FocusTree() override;
+  void SetLabelText(std::u16string_view text) override;
+  void CloseWindow() override;
+  int Outer(detail::PlacementEdge edge) override;
+  void SetOuter(detail::PlacementEdge edge, int value) override;
+
+  void ExpandEvery(UINT action);
+  detail::TreeNode AddNode(HTREEITEM parent, std::u16string_view text);
+
+  HWND Form1 = nullptr;
+  HWND Panel1 = nullptr;
+  HWND Panel2 = nullptr;
+  HWND SpeedButton1 = nullptr;
+  HWND SpeedButton2 = nullptr;
+  HWND Button1 = nullptr;
+  HWND Button2 = nullptr;
+  HWND LabelM = nullptr;
+  HWND TreeView1 = nullptr;
+  HIMAGELIST ImageList1 = nullptr;
+
+  HFONT font_ = nullptr;
+  HBRUSH background_ = nullptr;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  bool shownOnce_ = false;
+  // The control that had the focus when the window was last deactivated.
+  HWND lastFocus_ = nullptr;
+};

@@ -1,0 +1,773 @@
+// t318.exe from the outside, as a user and other programs meet it: started
+// in a folder of its own beside a temp file, found by its caption, read
+// through the tree view's own messages, driven with keys and the mouse, and
+// closed; then its placement file is read.
+// Usage: window_test PATH\TO\t318.exe [GoogleTest options]
+#include <windows.h>
+// windows.h first: the common controls build on its types.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>            // start-up time
+#include <cstdint>           // std::uintptr_t
+#include <filesystem>        // the program's folder
+#include <functional>        // conditions to wait for
+#include <initializer_list>  // key chords
+#include <iostream>          // the start-up time shown
+#include <map>               // controls by name
+#include <memory>            // std::unique_ptr
+#include <optional>          // a missing placement file
+#include <string>            // texts and file bytes
+#include <vector>            // nodes, inputs
+
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::ScratchDir;
+using testsupport::U16;
+
+fs::path g_viewer;  // t318.exe as built
+
+const std::wstring kCaption = L"t318 - レイヤ状態を見る";
+constexpr DWORD kPatience = 15000;  // ms for anything to happen
+
+// Waits for `done`, asking every 10 ms; false when the time ran out.
+bool WaitUntil(const std::function<bool()>& done, DWORD ms = kPatience) {
+  const ULONGLONG end = GetTickCount64() + ms;
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount64() > end) return false;
+    Sleep(10);
+  }
+}
+
+std::wstring Wide(const std::string& utf8) {
+  const std::u16string text = U16(utf8);
+  return std::wstring(text.begin(), text.end());
+}
+
+std::wstring WindowText(HWND hwnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  return text;
+}
+
+// The component name a control carries as a window property.
+std::wstring ComponentName(HWND hwnd) {
+  const auto atom = static_cast<ATOM>(
+      reinterpret_cast<std::uintptr_t>(GetPropW(hwnd, L"Name")));
+  wchar_t name[64] = {};
+  if (atom) GlobalGetAtomNameW(atom, name, 64);
+  return name;
+}
+
+// A control's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd),
+                  reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::string Show(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+         std::to_string(r.right - r.left) + "x" +
+         std::to_string(r.bottom - r.top);
+}
+
+// A window's outer frame as the placement file holds it.
+struct Frame {
+  int left, top, width, height;
+};
+
+std::string Show(const Frame& f) {
+  return Show(RECT{f.left, f.top, f.left + f.width, f.top + f.height});
+}
+
+std::string Placement(int left, int top, int width, int height) {
+  return "\xEF\xBB\xBF" + std::to_string(left) + "\r\n" + std::to_string(top) +
+         "\r\n" + std::to_string(width) + "\r\n" + std::to_string(height) +
+         "\r\n";
+}
+
+INPUT Key(WORD key, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+// Presses the keys in order and lets go of them in reverse, as fingers do.
+void Chord(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) inputs.push_back(Key(key, false));
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+    inputs.push_back(Key(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Mouse(DWORD flags, POINT at = {}) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_MOVE) {
+    input.mi.dwFlags |= MOUSEEVENTF_ABSOLUTE;
+    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  }
+  SendInput(1, &input, sizeof(INPUT));
+}
+
+// A node as the tree view gives it out.
+struct Node {
+  HTREEITEM handle;
+  std::wstring text;
+  int image;
+  int selectedImage;
+  UINT state;
+};
+
+// Memory in another process, for the messages whose arguments are pointers.
+class RemoteMemory {
+ public:
+  RemoteMemory(HANDLE process, SIZE_T size)
+      : process_(process),
+        address_(VirtualAllocEx(process, nullptr, size,
+                                MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+  ~RemoteMemory() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+  char* address() const { return static_cast<char*>(address_); }
+  bool Write(void* at, const void* data, SIZE_T size) const {
+    return WriteProcessMemory(process_, at, data, size, nullptr) != 0;
+  }
+  bool Read(const void* at, void* data, SIZE_T size) const {
+    return ReadProcessMemory(process_, at, data, size, nullptr) != 0;
+  }
+
+ private:
+  HANDLE process_;
+  void* address_;
+};
+
+// One run of t318.exe in `folder`, from its start to its end.
+class Viewer {
+ public:
+  explicit Viewer(const fs::path& folder) {
+    const fs::path exe = folder / "t318.exe";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    const auto started = std::chrono::steady_clock::now();
+    std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr,
+                        FALSE, 0, nullptr, folder.c_str(), &startup,
+                        &process_)) {
+      ADD_FAILURE() << "t318.exe did not start: " << GetLastError();
+      return;
+    }
+    WaitUntil([&] { return (form_ = FindForm()) != nullptr; });
+    startupTime_ = std::chrono::steady_clock::now() - started;
+    if (!form_) {
+      ADD_FAILURE() << "no window appeared";
+      return;
+    }
+    WaitForInputIdle(process_.hProcess, kPatience);
+    EnumChildWindows(form_, CollectControl, reinterpret_cast<LPARAM>(this));
+    controls_[L"Form1"] = form_;
+  }
+
+  ~Viewer() {
+    if (!process_.hProcess) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 1);
+      WaitForSingleObject(process_.hProcess, kPatience);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  Viewer(const Viewer&) = delete;
+  Viewer& operator=(const Viewer&) = delete;
+
+  bool open() const { return form_ != nullptr; }
+  HWND form() const { return form_; }
+  HWND tree() const { return Control(L"TreeView1"); }
+  HWND Control(const wchar_t* name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+  }
+  double startupMs() const {
+    return std::chrono::duration<double, std::milli>(startupTime_).count();
+  }
+
+  bool Running() const {
+    return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+  }
+  bool WaitForExit() const {
+    return WaitForSingleObject(process_.hProcess, kPatience) == WAIT_OBJECT_0;
+  }
+
+  // The thread's focus, capture and active window.
+  GUITHREADINFO Gui() const {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(process_.dwThreadId, &info);
+    return info;
+  }
+  HWND Focus() const { return Gui().hwndFocus; }
+
+  // Makes the window the one that gets the keyboard.
+  bool Activate() const {
+    SetForegroundWindow(form_);
+    return WaitUntil([&] { return GetForegroundWindow() == form_; });
+  }
+
+  HTREEITEM Next(HTREEITEM item, WPARAM relation) const {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(
+        tree(), TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+  }
+
+  // Every node in tree order, collapsed or not.
+  std::vector<Node> Nodes() const {
+    std::vector<Node> nodes;
+    RemoteMemory memory(process_.hProcess, sizeof(TVITEMW) + 512);
+    if (!memory.address()) return nodes;
+    for (HTREEITEM item = Next(nullptr, TVGN_ROOT); item;) {
+      nodes.push_back(Read(memory, item));
+      if (HTREEITEM child = Next(item, TVGN_CHILD)) {
+        item = child;
+        continue;
+      }
+      for (; item; item = Next(item, TVGN_PARENT)) {
+        if (HTREEITEM next = Next(item, TVGN_NEXT)) {
+          item = next;
+          break;
+        }
+      }
+    }
+    return nodes;
+  }
+
+  // The nodes not hidden inside a collapsed one, from the top.
+  int VisibleCount() const {
+    int count = 0;
+    for (HTREEITEM item = Next(nullptr, TVGN_ROOT); item;
+         item = Next(item, TVGN_NEXTVISIBLE))
+      ++count;
+    return count;
+  }
+
+  bool AllGroups(bool expanded) const {
+    for (HTREEITEM group = Next(nullptr, TVGN_ROOT); group;
+         group = Next(group, TVGN_NEXT)) {
+      const UINT state = static_cast<UINT>(
+          SendMessageW(tree(), TVM_GETITEMSTATE,
+                       reinterpret_cast<WPARAM>(group), TVIS_EXPANDED));
+      if (((state & TVIS_EXPANDED) != 0) != expanded) return false;
+    }
+    return true;
+  }
+
+ private:
+  HWND FindForm() const {
+    for (HWND hwnd = FindWindowW(L"TForm1", kCaption.c_str()); hwnd;
+         hwnd = FindWindowExW(nullptr, hwnd, L"TForm1", kCaption.c_str())) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(hwnd, &pid);
+      if (pid == process_.dwProcessId && IsWindowVisible(hwnd)) return hwnd;
+    }
+    return nullptr;
+  }
+
+  static BOOL CALLBACK CollectControl(HWND hwnd, LPARAM self) {
+    const std::wstring name = ComponentName(hwnd);
+    if (!name.empty()) reinterpret_cast<Viewer*>(self)->controls_[name] = hwnd;
+    return TRUE;
+  }
+
+  Node Read(const RemoteMemory& memory, HTREEITEM handle) const {
+    char* remoteText = memory.address() + sizeof(TVITEMW);
+    TVITEMW item = {};
+    item.mask =
+        TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+    item.hItem = handle;
+    item.stateMask = 0xFFFF;
+    item.pszText = reinterpret_cast<LPWSTR>(remoteText);
+    item.cchTextMax = 256;
+    wchar_t text[256] = {};
+    memory.Write(remoteText, text, sizeof text);
+    memory.Write(memory.address(), &item, sizeof item);
+    SendMessageW(tree(), TVM_GETITEMW, 0,
+                 reinterpret_cast<LPARAM>(memory.address()));
+    memory.Read(memory.address(), &item, sizeof item);
+    memory.Read(item.pszText, text, sizeof text - sizeof(wchar_t));
+    return {handle, text, item.iImage, item.iSelectedImage, item.state};
+  }
+
+  PROCESS_INFORMATION process_ = {};
+  HWND form_ = nullptr;
+  std::map<std::wstring, HWND> controls_;
+  std::chrono::steady_clock::duration startupTime_{};
+};
+
+// A folder holding a copy of t318.exe, so that its temp file and placement
+// file are its own.
+class ViewerFolder : public ScratchDir {
+ public:
+  ViewerFolder() {
+    fs::copy_file(g_viewer, path() / "t318.exe");
+    fs::remove(path() / "t318.dat");
+  }
+  std::string Placement() const { return Read("t318.dat"); }
+};
+
+// A group's or a layer's entry in the temp file, and the icon it must show.
+struct Entry {
+  int group;
+  int layer;  // -1: the group itself
+  int state;
+  const char* name;
+  int icon;
+};
+// States 0 to 3 and 10 to 13, with names and without, in groups 0, 1, A, F.
+constexpr Entry kEntries[] = {
+    {0, -1, 10, "配置図", 0}, {0, 0, 0, "下書き", 0},
+    {0, 1, 1, "", 1},         {0, 2, 2, "壁", 1},
+    {0, 3, 3, "", 1},         {0, 4, 10, "", 0},
+    {0, 5, 11, "通り芯", 2},  {0, 6, 12, "", 2},
+    {0, 7, 13, "", 2},        {0, 15, 19, "レイヤ F", 2},
+    {1, -1, 3, "", 1},        {1, 0, -1, "負", 1},
+    {1, 1, -11, "", 2},       {10, -1, 11, "グループA", 2},
+    {10, 15, 0, "A の F", 0}, {15, -1, 2, "最後のグループ", 1},
+    {15, 15, 13, "最後", 2},
+};
+
+char Hex(int digit) { return "0123456789ABCDEF"[digit]; }
+
+std::string FixtureTempFile() {
+  std::string text = "\xEF\xBB\xBF";
+  for (int g = 0; g < 16; ++g) {
+    std::string group = std::string("lg") + Hex(g) + " 0\r\n";
+    std::string layers;
+    for (const Entry& e : kEntries) {
+      if (e.group != g) continue;
+      if (e.layer < 0)
+        group = std::string("lg") + Hex(g) + " " + std::to_string(e.state) +
+                "\r\nlgn" + e.name + "\r\n";
+      else
+        layers += std::string("ly") + Hex(e.layer) + " " +
+                  std::to_string(e.state) + "\r\nlyn" + e.name + "\r\n";
+    }
+    text += group + layers;
+  }
+  return text;
+}
+
+// The text and icon every node must show for the fixture, in tree order.
+std::vector<std::pair<std::wstring, int>> FixtureNodes() {
+  std::vector<std::pair<std::wstring, int>> nodes;
+  for (int g = 0; g < 16; ++g) {
+    for (int l = -1; l < 16; ++l) {
+      std::string text = l < 0 ? "[g] " : "(l) ";
+      text[1] = Hex(l < 0 ? g : l);
+      int icon = 0;
+      for (const Entry& e : kEntries) {
+        if (e.group == g && e.layer == l) {
+          text += e.name;
+          icon = e.icon;
+        }
+      }
+      nodes.emplace_back(Wide(text), icon);
+    }
+  }
+  return nodes;
+}
+
+TEST(Window, ShowsEveryGroupAndLayerWithItsIcon) {
+  ViewerFolder folder;
+  folder.Write("JWC_TEMP.TXT", FixtureTempFile());
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+
+  const auto nodes = viewer.Nodes();
+  const auto expected = FixtureNodes();
+  ASSERT_EQ(nodes.size(), 272u);
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    SCOPED_TRACE("node " + std::to_string(n));
+    EXPECT_EQ(nodes[n].text, expected[n].first);
+    EXPECT_EQ(nodes[n].image, expected[n].second);
+    EXPECT_EQ(nodes[n].selectedImage, expected[n].second);
+    // No node carries a state icon.
+    EXPECT_EQ(nodes[n].state & TVIS_STATEIMAGEMASK, 0u);
+    // Expanded: every group; selected: group 0 alone.
+    if (n % 17 == 0) {
+      EXPECT_TRUE(nodes[n].state & TVIS_EXPANDED);
+    }
+    EXPECT_EQ((nodes[n].state & TVIS_SELECTED) != 0, n == 0);
+  }
+  EXPECT_EQ(viewer.VisibleCount(), 272);
+  EXPECT_EQ(viewer.Next(nullptr, TVGN_FIRSTVISIBLE), nodes[0].handle);
+  EXPECT_EQ(viewer.Focus(), viewer.tree());
+}
+
+// The host's own file, in its code page, and the time until the window is
+// there (shown, not checked: speed is measured elsewhere).
+TEST(Window, ShowsTheSampleDrawing) {
+  ViewerFolder folder;
+  fs::copy_file(T318_SAMPLE_TEMP_FILE, folder.path() / "JWC_TEMP.TXT");
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  std::cout << "[ info     ] t318.exe on the sample: window after "
+            << static_cast<int>(viewer.startupMs()) << " ms\n";
+
+  const auto nodes = viewer.Nodes();
+  ASSERT_EQ(nodes.size(), 272u);
+  const struct {
+    std::size_t node;
+    const char* text;
+    int icon;
+  } cases[] = {{0, "[0] 配置図", 0}, {1, "(0) 下書き", 1},
+               {4, "(3) ", 2},       {6, "(5) 配管 給水", 0},
+               {10, "(9) ﾀﾞｸﾄ", 2},  {17, "[1] 外構", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(nodes[c.node].text, Wide(c.text));
+    EXPECT_EQ(nodes[c.node].image, c.icon);
+  }
+  for (const Node& node : nodes)
+    EXPECT_EQ(node.text.find(L'\uFFFD'), std::wstring::npos) << node.text;
+}
+
+// Without a temp file: all nodes, unnamed and blank.
+TEST(Window, WithoutTempFileShowsBlankNodes) {
+  ViewerFolder folder;
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  const auto nodes = viewer.Nodes();
+  ASSERT_EQ(nodes.size(), 272u);
+  EXPECT_EQ(nodes[0].text, L"[0] ");
+  EXPECT_EQ(nodes[11].text, L"(A) ");
+  for (const Node& node : nodes) EXPECT_EQ(node.image, 0) << node.text;
+}
+
+TEST(Window, ControlsStandWhereTheLayoutPutsThem) {
+  ViewerFolder folder;
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  for (const wchar_t* name :
+       {L"Form1", L"Panel1", L"Panel2", L"SpeedButton1", L"SpeedButton2",
+        L"Button1", L"Button2", L"LabelM", L"TreeView1"})
+    ASSERT_NE(viewer.Control(name), nullptr) << "no control named " << name;
+
+  EXPECT_EQ(WindowText(viewer.form()), kCaption);
+  RECT client;
+  GetClientRect(viewer.form(), &client);
+  const int w = client.right;
+  const int h = client.bottom;
+  const int upper = h - 41;
+  const struct {
+    const wchar_t* name;
+    RECT rect;  // left, top, right, bottom in the parent's client area
+    const wchar_t* text;
+    bool visible;
+  } cases[] = {
+      {L"Panel1", {0, 0, w, upper}, L"", true},
+      {L"Panel2", {0, upper, w, h}, L"", true},
+      {L"TreeView1", {1, 1, w - 1, upper - 17}, nullptr, true},
+      {L"LabelM", {1, upper - 17, w - 1, upper - 1}, L"", true},
+      {L"SpeedButton1", {1, 4, 36, 39}, L"&E", true},
+      {L"SpeedButton2", {42, 4, 77, 39}, L"&C", true},
+      {L"Button1", {83, 4, 168, 39}, L"ＯＫ (&Y)", true},
+      {L"Button2", {178, 4, 308, 39}, L"キャンセル (&N)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name);
+    HWND control = viewer.Control(c.name);
+    EXPECT_EQ(Show(RectInParent(control)), Show(c.rect));
+    if (c.text) {
+      EXPECT_EQ(WindowText(control), c.text);
+    }
+    EXPECT_EQ(IsWindowVisible(control) != 0, c.visible);
+  }
+
+  const auto style = [](HWND hwnd) { return GetWindowLongW(hwnd, GWL_STYLE); };
+  EXPECT_EQ(style(viewer.Control(L"Button1")) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_FALSE(style(viewer.tree()) & TVS_EDITLABELS);
+  EXPECT_EQ(SendMessageW(viewer.tree(), TVM_GETINDENT, 0, 0), 20);
+
+  // The window's colour, read off the screen in Panel2 right of the buttons.
+  HDC screen = GetDC(nullptr);
+  POINT probe = {w - 10, h - 20};
+  ClientToScreen(viewer.form(), &probe);
+  EXPECT_EQ(GetPixel(screen, probe.x, probe.y), RGB(192, 220, 192));
+  ReleaseDC(nullptr, screen);
+}
+
+// The icons come with the program: the window's own and the three states.
+TEST(Window, ProgramCarriesItsIcons) {
+  HMODULE exe =
+      LoadLibraryExW(g_viewer.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(exe, nullptr);
+  for (const int id : {1, 10, 11, 12}) {
+    const auto icon = static_cast<HICON>(
+        LoadImageW(exe, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0));
+    EXPECT_NE(icon, nullptr) << id;
+    ICONINFO info = {};
+    if (icon && GetIconInfo(icon, &info)) {
+      BITMAP colour = {};
+      GetObjectW(info.hbmColor, sizeof colour, &colour);
+      EXPECT_EQ(colour.bmWidth, 16) << id;
+      EXPECT_EQ(colour.bmBitsPixel, 32) << id;
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+    }
+    if (icon) DestroyIcon(icon);
+  }
+  FreeLibrary(exe);
+}
+
+TEST(Window, ToolButtonsCollapseAndExpandWithGroup0Selected) {
+  ViewerFolder folder;
+  folder.Write("JWC_TEMP.TXT", FixtureTempFile());
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  ASSERT_TRUE(viewer.Activate());
+  const auto nodes = viewer.Nodes();
+  ASSERT_EQ(nodes.size(), 272u);
+  const HTREEITEM group0 = nodes[0].handle;
+  const auto caretAtGroup0 = [&] {
+    return viewer.Next(nullptr, TVGN_CARET) == group0;
+  };
+
+  // Alt+C: only the 16 groups are left.
+  Chord({VK_MENU, 'C'});
+  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
+  EXPECT_EQ(viewer.VisibleCount(), 16);
+  EXPECT_TRUE(caretAtGroup0());
+  EXPECT_EQ(viewer.Focus(), viewer.tree());
+
+  // Opened and scrolled by hand, then Alt+E: everything again, from the top.
+  SendMessageW(viewer.tree(), TVM_EXPAND, TVE_EXPAND,
+               reinterpret_cast<LPARAM>(nodes[17 * 15].handle));
+  SendMessageW(viewer.tree(), TVM_SELECTITEM, TVGN_CARET,
+               reinterpret_cast<LPARAM>(nodes[271].handle));
+  ASSERT_NE(viewer.Next(nullptr, TVGN_FIRSTVISIBLE), group0);
+  Chord({VK_MENU, 'E'});
+  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(true); }));
+  EXPECT_EQ(viewer.VisibleCount(), 272);
+  EXPECT_TRUE(caretAtGroup0());
+  EXPECT_EQ(viewer.Next(nullptr, TVGN_FIRSTVISIBLE), group0);
+
+  // The tool buttons by mouse: while one is held down the focus stays where
+  // it was, and it ends in the tree.
+  Chord({VK_TAB});
+  ASSERT_TRUE(
+      WaitUntil([&] { return viewer.Focus() == viewer.Control(L"Button1"); }));
+  RECT button;
+  GetWindowRect(viewer.Control(L"SpeedButton2"), &button);
+  Mouse(MOUSEEVENTF_MOVE,
+        {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  Mouse(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(WaitUntil([&] {
+    return viewer.Gui().hwndCapture == viewer.Control(L"SpeedButton2");
+  }));
+  EXPECT_EQ(viewer.Focus(), viewer.Control(L"Button1"));
+  Mouse(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
+  EXPECT_EQ(viewer.Focus(), viewer.tree());
+  EXPECT_TRUE(caretAtGroup0());
+}
+
+// Tab goes between the tree and OK only; Enter presses OK from either.
+TEST(Window, TabOrderIsTreeThenOk) {
+  ViewerFolder folder;
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  ASSERT_TRUE(viewer.Activate());
+  ASSERT_EQ(viewer.Focus(), viewer.tree());
+  const HWND ok = viewer.Control(L"Button1");
+  Chord({VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return viewer.Focus() == ok; }));
+  Chord({VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return viewer.Focus() == viewer.tree(); }));
+  Chord({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return viewer.Focus() == ok; }));
+  Chord({VK_RETURN});
+  EXPECT_TRUE(viewer.WaitForExit());
+  EXPECT_EQ(folder.Placement(), Placement(50, 50, 320, 240));
+}
+
+// Escape, Alt+N and the hidden cancel button leave the window open and the
+// placement file as it was; a key pressed after them shows they were read.
+TEST(Window, EscapeAndAltNDoNothing) {
+  ViewerFolder folder;
+  folder.Write("t318.dat", "100\r\n120\r\n400\r\n300\r\n");
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  ASSERT_TRUE(viewer.Activate());
+  Chord({VK_ESCAPE});
+  Chord({VK_MENU, 'N'});
+  SendMessageW(viewer.Control(L"Button2"), BM_CLICK, 0, 0);
+  Chord({VK_MENU, 'C'});
+  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
+  EXPECT_TRUE(viewer.Running());
+  EXPECT_EQ(folder.Placement(), "100\r\n120\r\n400\r\n300\r\n");
+}
+
+// Every way of closing writes the placement.
+TEST(Window, ClosesByOkEnterCloseBoxAndAltF4) {
+  const struct {
+    const char* name;
+    void (*close)(const Viewer&);
+  } cases[] = {
+      {"Enter in the tree", [](const Viewer&) { Chord({VK_RETURN}); }},
+      {"Alt+Y",
+       [](const Viewer&) {
+         Chord({VK_MENU, 'Y'});
+       }},
+      {"Alt+F4",
+       [](const Viewer&) {
+         Chord({VK_MENU, VK_F4});
+       }},
+      {"OK clicked",
+       [](const Viewer& v) {
+         SendMessageW(v.Control(L"Button1"), BM_CLICK, 0, 0);
+       }},
+      {"close box",
+       [](const Viewer& v) {
+         PostMessageW(v.form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+       }},
+      // Closed from the taskbar while minimised: the frame it is restored
+      // to is kept, not the place of its icon.
+      {"minimised, then closed",
+       [](const Viewer& v) {
+         ShowWindow(v.form(), SW_MINIMIZE);
+         PostMessageW(v.form(), WM_SYSCOMMAND, SC_CLOSE, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerFolder folder;
+    folder.Write("t318.dat", "100\r\n120\r\n400\r\n300\r\n");
+    Viewer viewer(folder.path());
+    ASSERT_TRUE(viewer.open());
+    ASSERT_TRUE(viewer.Activate());
+    c.close(viewer);
+    ASSERT_TRUE(viewer.WaitForExit());
+    EXPECT_EQ(folder.Placement(), Placement(100, 120, 400, 300));
+  }
+}
+
+TEST(Window, PlacementFileCases) {
+  const struct {
+    const char* name;
+    std::optional<std::string> file;
+    Frame frame;
+    std::string written;
+  } cases[] = {
+      {"no file",
+       std::nullopt,
+       {50, 50, 320, 240},
+       Placement(50, 50, 320, 240)},
+      {"two lines",
+       "100\r\n200\r\n",
+       {100, 200, 320, 240},
+       Placement(100, 200, 320, 240)},
+      {"negative",
+       Placement(-300, -200, 400, 300),
+       {-300, -200, 400, 300},
+       Placement(-300, -200, 400, 300)},
+      {"no BOM, LF, no last break",
+       "70\n80\n330\n250",
+       {70, 80, 330, 250},
+       Placement(70, 80, 330, 250)},
+      {"later lines ignored",
+       "60\r\n70\r\n340\r\n260\r\n9\r\n",
+       {60, 70, 340, 260},
+       Placement(60, 70, 340, 260)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerFolder folder;
+    if (c.file) folder.Write("t318.dat", *c.file);
+    Viewer viewer(folder.path());
+    ASSERT_TRUE(viewer.open());
+    RECT frame;
+    GetWindowRect(viewer.form(), &frame);
+    EXPECT_EQ(Show(frame), Show(c.frame));
+    PostMessageW(viewer.form(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(viewer.WaitForExit());
+    EXPECT_EQ(folder.Placement(), c.written);
+  }
+}
+
+// A width of 0 is as narrow as the window system lets a window be; the
+// other values stand as the file holds them, and the width written is the
+// one the window had.
+TEST(Window, LetterInTheWidthGivesTheNarrowestWindow) {
+  ViewerFolder folder;
+  folder.Write("t318.dat", "10\r\n20\r\nx\r\n300\r\n");
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  RECT frame;
+  GetWindowRect(viewer.form(), &frame);
+  const int width = frame.right - frame.left;
+  EXPECT_EQ(frame.left, 10);
+  EXPECT_EQ(frame.top, 20);
+  EXPECT_EQ(frame.bottom - frame.top, 300);
+  EXPECT_LE(width, GetSystemMetrics(SM_CXMINTRACK));
+  std::cout << "[ info     ] width 0 gave a window " << width << " wide\n";
+  PostMessageW(viewer.form(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(viewer.WaitForExit());
+  EXPECT_EQ(folder.Placement(), Placement(10, 20, width, 300));
+}
+
+// Opened and closed untouched ten times in a row, the window keeps exactly
+// the placement the first run read; some runs close at once, some after
+// the window has settled.
+TEST(Window, TenUntouchedRunsKeepThePlacement) {
+  const struct {
+    const char* name;
+    std::optional<std::string> file;
+    std::string kept;
+  } cases[] = {
+      {"no file at start", std::nullopt, Placement(50, 50, 320, 240)},
+      {"given file", Placement(200, 150, 500, 400),
+       Placement(200, 150, 500, 400)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerFolder folder;
+    if (c.file) folder.Write("t318.dat", *c.file);
+    for (int run = 1; run <= 10; ++run) {
+      SCOPED_TRACE("run " + std::to_string(run));
+      Viewer viewer(folder.path());
+      ASSERT_TRUE(viewer.open());
+      if (run % 2 == 0) Sleep(500);
+      ASSERT_TRUE(viewer.Activate());
+      Chord({VK_RETURN});
+      ASSERT_TRUE(viewer.WaitForExit());
+      ASSERT_EQ(folder.Placement(), c.kept);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::cerr << "usage: window_test PATH\\TO\\t318.exe\n";
+    return 2;
+  }
+  g_viewer = fs::absolute(argv[1]);
+  return RUN_ALL_TESTS();
+}
