@@ -17,6 +17,9 @@ require_tools Xvfb openbox xprop
 
 work=$(mktemp -d)
 cleanup() {
+  if [[ -n ${own_prefix:-} ]]; then
+    WINEPREFIX=$own_prefix wineserver -k >/dev/null 2>&1 || true
+  fi
   stop_x_session
   rm -rf "$work"
 }
@@ -38,4 +41,11 @@ if [[ -z $summary || $summary != *' failures="0"'* ||
 fi
 
 echo "== managed by openbox"
+# Every Wine program draws through the display driver of its desktop, and
+# the shared prefix's desktop may have been started where there was no
+# screen (wineboot in a headless test run): this run gets a prefix of its
+# own, started on this screen.
+own_prefix="$work/prefix"
+export WINEPREFIX=$own_prefix
+"$wine" wineboot -i </dev/null >/dev/null 2>&1
 "$wine" "$test_exe" "$viewer" --gtest_filter='Window.TenUntouchedRuns*'
