@@ -22,6 +22,7 @@
 #include <map>         // measured peaks, by file
 #include <string>      // paths
 
+#include "DecodeFloor.h"
 #include "JwwGaibu.h"
 #include "platform/TextFile.h"
 
@@ -102,23 +103,6 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The least that any reader of the file must do.
-std::size_t Floor(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = detail::ReadFileBytes(file);
-  if (!bytes) return 0;
-  std::size_t mark = 0;
-  const auto encoding = detail::DetectEncoding(*bytes, mark);
-  const std::u16string text =
-      detail::DecodeText(std::string_view(*bytes).substr(mark), encoding);
-  bytes.reset();
-  std::size_t lines = 0;
-  detail::ForEachLine(text, [&lines](std::u16string_view line) {
-    benchmark::DoNotOptimize(line.data());
-    ++lines;
-  });
-  return lines;
-}
-
 // The least that any reader of the file's bytes must do.
 std::size_t BytesFloor(const std::filesystem::path& file) {
   const std::optional<std::string> bytes = detail::ReadFileBytes(file);
@@ -161,7 +145,7 @@ void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
   const auto file = Input(encoding);
   if (!Usable(state, file)) return;
   const double size = static_cast<double>(std::filesystem::file_size(file));
-  const double floor = FloorSeconds<Floor>(file);
+  const double floor = FloorSeconds<DecodeFloor>(file);
   const double bytesFloor = FloorSeconds<BytesFloor>(file);
   const long peak = PeakReadingBytes(file);
   double seconds = 0;
@@ -191,7 +175,7 @@ void BM_Floor(benchmark::State& state, const char* encoding) {
   const double size = static_cast<double>(std::filesystem::file_size(file));
   for (auto _ : state) {
     const double t0 = CpuSeconds();
-    benchmark::DoNotOptimize(Floor(file));
+    benchmark::DoNotOptimize(DecodeFloor(file));
     state.SetIterationTime(CpuSeconds() - t0);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));

@@ -23,6 +23,7 @@
 #include <fstream>  // /proc/self/status
 #endif
 
+#include "DecodeFloor.h"
 #include "JwwGaibu.h"
 #include "platform/ExecutablePath.h"
 #include "platform/TextFile.h"
@@ -102,19 +103,6 @@ double PeakInFreshProcess(const std::filesystem::path& file) {
   return peak;
 }
 
-std::size_t Floor(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = detail::ReadFileBytes(file);
-  if (!bytes) return 0;
-  std::size_t mark = 0;
-  const auto encoding = detail::DetectEncoding(*bytes, mark);
-  const std::u16string text =
-      detail::DecodeText(std::string_view(*bytes).substr(mark), encoding);
-  bytes.reset();
-  std::size_t lines = 0;
-  detail::ForEachLine(text, [&lines](std::u16string_view) { ++lines; });
-  return lines;
-}
-
 std::size_t Read(const std::filesystem::path& file) {
   TJGdata d;
   d.OpenTempFile(file);
@@ -167,7 +155,7 @@ int main(int argc, char** argv) {
     std::size_t lines = 0;
     std::size_t entities = 0;
     const double floor =
-        MeanSeconds([&] { return Floor(file); }, seconds, lines);
+        MeanSeconds([&] { return DecodeFloor(file); }, seconds, lines);
     const double read =
         MeanSeconds([&] { return Read(file); }, seconds, entities);
     std::printf("%-8s %10.1f %10.1f %12.1f %8.2f %9zu ", encoding, floor * 1e3,

@@ -1,0 +1,26 @@
+// The yardstick of the reader's measurements: the least that any reader of
+// a temp file must do, shared by reader_bench and the plain timing program.
+#pragma once
+
+#include <cstddef>      // std::size_t
+#include <filesystem>   // std::filesystem::path
+#include <optional>     // std::optional
+#include <string>       // std::string, std::u16string
+#include <string_view>  // std::string_view, std::u16string_view
+
+#include "platform/TextFile.h"
+
+// Reads the file, decodes it to UTF-16 and finds every line break; the
+// number of lines, so that the work cannot be left out.
+inline std::size_t DecodeFloor(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = detail::ReadFileBytes(file);
+  if (!bytes) return 0;
+  std::size_t mark = 0;
+  const auto encoding = detail::DetectEncoding(*bytes, mark);
+  const std::u16string text =
+      detail::DecodeText(std::string_view(*bytes).substr(mark), encoding);
+  bytes.reset();
+  std::size_t lines = 0;
+  detail::ForEachLine(text, [&lines](std::u16string_view) { ++lines; });
+  return lines;
+}
