@@ -13,14 +13,15 @@
 // Reads the file, decodes it to UTF-16 and finds every line break; the
 // number of lines, so that the work cannot be left out.
 inline std::size_t DecodeFloor(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = detail::ReadFileBytes(file);
+  std::optional<std::string> bytes = jwwgaibu::detail::ReadFileBytes(file);
   if (!bytes) return 0;
   std::size_t mark = 0;
-  const auto encoding = detail::DetectEncoding(*bytes, mark);
-  const std::u16string text =
-      detail::DecodeText(std::string_view(*bytes).substr(mark), encoding);
+  const auto encoding = jwwgaibu::detail::DetectEncoding(*bytes, mark);
+  const std::u16string text = jwwgaibu::detail::DecodeText(
+      std::string_view(*bytes).substr(mark), encoding);
   bytes.reset();
   std::size_t lines = 0;
-  detail::ForEachLine(text, [&lines](std::u16string_view) { ++lines; });
+  jwwgaibu::detail::ForEachLine(text,
+                                [&lines](std::u16string_view) { ++lines; });
   return lines;
 }

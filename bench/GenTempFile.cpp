@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       bench::EncodeTempText(bench::GenerateTempText(entities, seed, content),
                             encoding == "utf8" ? bench::TempEncoding::Utf8
                                                : bench::TempEncoding::Cp932);
-  if (!detail::WriteFileBytes(std::string(out), bytes)) {
+  if (!jwwgaibu::detail::WriteFileBytes(std::string(out), bytes)) {
     std::fprintf(stderr, "gen_temp_file: cannot write %s\n",
                  std::string(out).c_str());
     return 1;

@@ -26,7 +26,7 @@ const std::array<const char*, 16> kKindNames = {
 
 namespace {
 
-using namespace detail;  // kind codes
+using namespace jwwgaibu::detail;  // kind codes
 
 // SplitMix64: small, fast and the same everywhere, unlike the standard
 // library's distributions.
@@ -684,9 +684,10 @@ std::u16string GenerateTempText(int entities, std::uint64_t seed,
 
 std::string EncodeTempText(std::u16string_view text, TempEncoding encoding) {
   if (encoding == TempEncoding::Utf8)
-    return "\xEF\xBB\xBF" +
-           detail::EncodeText(text, detail::TextEncoding::Utf8);
-  return detail::EncodeText(text, detail::TextEncoding::Legacy);
+    return "\xEF\xBB\xBF" + jwwgaibu::detail::EncodeText(
+                                text, jwwgaibu::detail::TextEncoding::Utf8);
+  return jwwgaibu::detail::EncodeText(text,
+                                      jwwgaibu::detail::TextEncoding::Legacy);
 }
 
 }  // namespace bench

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   SetEscapeProbe(&fuzzsupport::NeverHeld);
   const auto input = Folder() / "JWC_TEMP.TXT";
   const auto output = Folder() / "JWC_OUT.TXT";
-  if (!detail::WriteFileBytes(
+  if (!jwwgaibu::detail::WriteFileBytes(
           input, std::string_view(reinterpret_cast<const char*>(data), size)))
     return 0;
 

@@ -86,9 +86,9 @@ TEST_P(CommandFile, ALongListIsWrittenAsOneText) {
   const std::u16string longLine(70000, u'表');
   j.SendMem(longLine);
   joined += longLine + u"\r\n";
-  const auto encoding =
-      GetParam() ? detail::TextEncoding::Utf8 : detail::TextEncoding::Legacy;
-  const std::string bytes = detail::EncodeText(joined, encoding);
+  const auto encoding = GetParam() ? jwwgaibu::detail::TextEncoding::Utf8
+                                   : jwwgaibu::detail::TextEncoding::Legacy;
+  const std::string bytes = jwwgaibu::detail::EncodeText(joined, encoding);
   EXPECT_TRUE(Save() == Expect(bytes, bytes));
 }
 

@@ -253,10 +253,10 @@ TEST(NumberTextTest, BytesReadAsTheirText) {
   for (const std::string& c : cases) {
     SCOPED_TRACE("\"" + c + "\"");
     const std::u16string text = U16(c);
-    EXPECT_EQ(detail::ReadInt(std::string_view(c)), ToInt(text));
-    EXPECT_EQ(
-        std::bit_cast<std::uint64_t>(detail::ReadReal(std::string_view(c))),
-        std::bit_cast<std::uint64_t>(ToReal(text)));
+    EXPECT_EQ(jwwgaibu::detail::ReadInt(std::string_view(c)), ToInt(text));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(
+                  jwwgaibu::detail::ReadReal(std::string_view(c))),
+              std::bit_cast<std::uint64_t>(ToReal(text)));
   }
 }
 

@@ -110,7 +110,7 @@ TEST(LineFields, SplitsAsTheRulesSeeIt) {
        "lyn配置 \xF0\x9F\x98\x80ﾌﾟ",
        {"lyn配置", "\xF0\x9F\x98\x80ﾌﾟ"}},
   };
-  detail::LineFields f;
+  jwwgaibu::detail::LineFields f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     f.Split(c.line);
@@ -122,7 +122,7 @@ TEST(LineFields, SplitsAsTheRulesSeeIt) {
 }
 
 TEST(LineFields, BlankLines) {
-  detail::LineFields f;
+  jwwgaibu::detail::LineFields f;
   for (const char* line : {"", " ", "\t \t", "\"", "\x01\x02"}) {
     SCOPED_TRACE(testing::PrintToString(line));
     f.Split(line);
@@ -150,7 +150,7 @@ TEST(LineFields, KeepsAtMost400Fields) {
       {"excess after a quote is dropped too", numbers(450, " \"x y"), 400,
        "400"},
   };
-  detail::LineFields f;
+  jwwgaibu::detail::LineFields f;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     f.Split(c.line);
@@ -160,7 +160,7 @@ TEST(LineFields, KeepsAtMost400Fields) {
 }
 
 TEST(LineFields, FieldsOfTheLatestLineAfterALongOne) {
-  detail::LineFields f;
+  jwwgaibu::detail::LineFields f;
   f.Split(std::string(200000, 'x') + " y");
   ASSERT_EQ(f.Count(), 2);
   EXPECT_EQ(f[0].size(), 200000u);
@@ -1038,7 +1038,9 @@ TEST_F(Reader, OneDrawingReadsTheSameInEveryEncoding) {
     std::string bytes;
     bool mojiCode;
   } const cases[] = {
-      {"code page", detail::EncodeText(text, detail::TextEncoding::Legacy),
+      {"code page",
+       jwwgaibu::detail::EncodeText(text,
+                                    jwwgaibu::detail::TextEncoding::Legacy),
        false},
       {"UTF-8 with mark", std::string(kBom8) + kDrawing, true},
       {"UTF-16 little-endian", Utf16Bytes(kDrawing, false), false},

@@ -36,10 +36,10 @@ TEST_P(TempFileGenerator, ReaderFindsWhatWasWritten) {
 
   // Every character survives the encoding, and every line ends in CR LF.
   std::size_t mark = 0;
-  const auto encoding = detail::DetectEncoding(bytes, mark);
+  const auto encoding = jwwgaibu::detail::DetectEncoding(bytes, mark);
   EXPECT_EQ(mark, utf8 ? 3u : 0u);
-  EXPECT_TRUE(detail::DecodeText(std::string_view(bytes).substr(mark),
-                                 encoding) == text);
+  EXPECT_TRUE(jwwgaibu::detail::DecodeText(std::string_view(bytes).substr(mark),
+                                           encoding) == text);
   int crlf = 0, lone = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {

@@ -14,7 +14,7 @@
 #include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
-using detail::TextEncoding;
+using jwwgaibu::detail::TextEncoding;
 using testsupport::U16;
 using testsupport::U8;
 
@@ -52,7 +52,7 @@ std::string Hex(std::string_view bytes) {
 
 std::vector<std::u16string> Lines(std::string_view bytes, TextEncoding enc) {
   std::vector<std::u16string> lines;
-  detail::DecodeLines(
+  jwwgaibu::detail::DecodeLines(
       bytes, enc, [&](std::u16string_view line) { lines.emplace_back(line); });
   return lines;
 }
@@ -60,8 +60,8 @@ std::vector<std::u16string> Lines(std::string_view bytes, TextEncoding enc) {
 std::vector<std::u16string> SplitDecoded(std::string_view bytes,
                                          TextEncoding enc) {
   std::vector<std::u16string> lines;
-  detail::ForEachLine(
-      detail::DecodeText(bytes, enc),
+  jwwgaibu::detail::ForEachLine(
+      jwwgaibu::detail::DecodeText(bytes, enc),
       [&](std::u16string_view line) { lines.emplace_back(line); });
   return lines;
 }
@@ -70,8 +70,8 @@ TEST(TextFileTest, ReadFileBytesReadsRegularFilesWhole) {
   testsupport::ScratchDir dir;
   const std::string content = "a\0b\r\n\xFF"s;
   const auto file = dir.Write("f.bin", content);
-  EXPECT_EQ(detail::ReadFileBytes(file), content);
-  EXPECT_EQ(detail::ReadFileBytes(dir.Write("empty", "")), "");
+  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(file), content);
+  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(dir.Write("empty", "")), "");
 
   std::vector<fs::path> failing = {
       "",
@@ -88,7 +88,7 @@ TEST(TextFileTest, ReadFileBytesReadsRegularFilesWhole) {
 #endif
   for (const auto& path : failing) {
     SCOPED_TRACE(path.string());
-    EXPECT_FALSE(detail::ReadFileBytes(path).has_value());
+    EXPECT_FALSE(jwwgaibu::detail::ReadFileBytes(path).has_value());
   }
 }
 
@@ -114,7 +114,7 @@ TEST(TextFileTest, DetectEncodingByByteOrderMark) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.bytes));
     std::size_t mark = 99;
-    EXPECT_EQ(detail::DetectEncoding(c.bytes, mark), c.encoding);
+    EXPECT_EQ(jwwgaibu::detail::DetectEncoding(c.bytes, mark), c.encoding);
     EXPECT_EQ(mark, c.mark);
   }
 }
@@ -160,7 +160,7 @@ TEST(TextFileTest, DecodeTextReplacesWhatItCannotDecode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Units(detail::DecodeText(c.bytes, c.encoding)),
+    EXPECT_EQ(Units(jwwgaibu::detail::DecodeText(c.bytes, c.encoding)),
               Units(c.expected));
     // Piecewise decoding agrees with decoding at once.
     const auto lines = Lines(c.bytes, c.encoding);
@@ -199,17 +199,18 @@ TEST(TextFileTest, AppendDecodedDecodesAPieceAsInsideTheWholeText) {
     for (const std::string after : {" ", "\t", "\"", "=", "\x01", "\r", "\n"}) {
       SCOPED_TRACE(std::string(c.name) + " before " + Hex(after));
       std::u16string got = u"kept";
-      detail::AppendDecoded(got, c.piece, c.encoding, false);
+      jwwgaibu::detail::AppendDecoded(got, c.piece, c.encoding, false);
       got += static_cast<char16_t>(after[0]);
       got += u'x';
       EXPECT_EQ(Units(got),
-                Units(u"kept" +
-                      detail::DecodeText(c.piece + after + "x", c.encoding)));
+                Units(u"kept" + jwwgaibu::detail::DecodeText(
+                                    c.piece + after + "x", c.encoding)));
     }
     SCOPED_TRACE(std::string(c.name) + " at the end");
     std::u16string got;
-    detail::AppendDecoded(got, c.piece, c.encoding, true);
-    EXPECT_EQ(Units(got), Units(detail::DecodeText(c.piece, c.encoding)));
+    jwwgaibu::detail::AppendDecoded(got, c.piece, c.encoding, true);
+    EXPECT_EQ(Units(got),
+              Units(jwwgaibu::detail::DecodeText(c.piece, c.encoding)));
   }
 }
 
@@ -327,7 +328,8 @@ TEST(TextFileTest, EncodeTextWritesQuestionMarksForWhatItCannotHold) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Hex(detail::EncodeText(c.text, c.encoding)), Hex(c.expected));
+    EXPECT_EQ(Hex(jwwgaibu::detail::EncodeText(c.text, c.encoding)),
+              Hex(c.expected));
   }
 }
 
@@ -336,7 +338,8 @@ TEST(TextFileTest, EncodedTextDecodesBack) {
   for (const auto enc : {TextEncoding::Legacy, TextEncoding::Utf8,
                          TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
     SCOPED_TRACE(static_cast<int>(enc));
-    EXPECT_EQ(Units(detail::DecodeText(detail::EncodeText(text, enc), enc)),
+    EXPECT_EQ(Units(jwwgaibu::detail::DecodeText(
+                  jwwgaibu::detail::EncodeText(text, enc), enc)),
               Units(text));
   }
   // A long text with characters the code page lacks spread through it.
@@ -346,34 +349,35 @@ TEST(TextFileTest, EncodedTextDecodesBack) {
     longText += U16("あ\U0001F600b\u0101");
     expected += "\x82\xA0?b?";
   }
-  EXPECT_TRUE(detail::EncodeText(longText, TextEncoding::Legacy) == expected);
+  EXPECT_TRUE(jwwgaibu::detail::EncodeText(longText, TextEncoding::Legacy) ==
+              expected);
 }
 
 TEST(TextFileTest, WriteFileBytesWritesEveryByte) {
   testsupport::ScratchDir dir;
   const auto file = dir.Write("out.txt", "an older and longer content");
   const std::string bytes = "\xEF\xBB\xBFhq\r\n\0"s;
-  EXPECT_TRUE(detail::WriteFileBytes(file, bytes));
+  EXPECT_TRUE(jwwgaibu::detail::WriteFileBytes(file, bytes));
   EXPECT_EQ(dir.Read("out.txt"), bytes);
-  EXPECT_TRUE(detail::WriteFileBytes(dir.path() / "empty", ""));
+  EXPECT_TRUE(jwwgaibu::detail::WriteFileBytes(dir.path() / "empty", ""));
   EXPECT_EQ(dir.Read("empty"), "");
 }
 
 TEST(TextFileTest, WriteFileBytesFailsWithoutLeavingAFile) {
   testsupport::ScratchDir dir;
   const fs::path missingFolder = dir.path() / "missing" / "out.txt";
-  EXPECT_FALSE(detail::WriteFileBytes(missingFolder, "hq\r\n"));
+  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes(missingFolder, "hq\r\n"));
   EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 
   // A folder under the name is neither written nor removed.
-  EXPECT_FALSE(detail::WriteFileBytes(dir.path(), "hq\r\n"));
+  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes(dir.path(), "hq\r\n"));
   EXPECT_TRUE(fs::is_directory(dir.path()));
-  EXPECT_FALSE(detail::WriteFileBytes("", "hq\r\n"));
+  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes("", "hq\r\n"));
 }
 
 TEST(TextFileTest, WriteFileBytesToAFullDeviceFailsAndLeavesTheDevice) {
   if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_FALSE(detail::WriteFileBytes("/dev/full", "hq\r\n"));
+  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes("/dev/full", "hq\r\n"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 

@@ -1,7 +1,7 @@
 // Kind codes of the entity order index EntNo, one per entity list.
 #pragma once
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 enum Kind : int {
   kLine = 1,
@@ -21,4 +21,4 @@ enum Kind : int {
   kSolidG = 15,  // the "sg" line
 };
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

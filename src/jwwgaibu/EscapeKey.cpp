@@ -5,7 +5,7 @@
 
 namespace {
 
-EscapeProbe currentProbe = &detail::KeyboardEscapeHeld;
+EscapeProbe currentProbe = &jwwgaibu::detail::KeyboardEscapeHeld;
 
 }  // namespace
 
@@ -13,6 +13,7 @@ bool EscapeDown() { return currentProbe(); }
 
 EscapeProbe SetEscapeProbe(EscapeProbe probe) {
   const EscapeProbe previous = currentProbe;
-  currentProbe = probe != nullptr ? probe : &detail::KeyboardEscapeHeld;
+  currentProbe =
+      probe != nullptr ? probe : &jwwgaibu::detail::KeyboardEscapeHeld;
   return previous;
 }

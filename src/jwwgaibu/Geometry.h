@@ -8,7 +8,7 @@
 
 #include "MyFunc.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // Two points closer than this in both coordinates are the same point.
 inline constexpr double kTolerance = 1e-10;
@@ -45,4 +45,4 @@ bool Listed(const int (&codes)[N], int code) {
   return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

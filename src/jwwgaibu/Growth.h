@@ -6,7 +6,7 @@
 #include <cstddef>  // std::size_t
 #include <vector>   // std::vector
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 inline constexpr int kGrowthBlock = 1000;
 
@@ -93,4 +93,4 @@ void ReleaseList(std::vector<T>& list, int& count) {
   std::vector<T>().swap(list);
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

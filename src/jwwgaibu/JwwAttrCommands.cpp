@@ -52,7 +52,7 @@ constexpr int kSolidPen = 10;      // the pen whose RGB follows in "lc10 "
 }  // namespace
 
 void TJGdata::PushMem(std::u16string&& line) {
-  detail::AppendEntry(t_Mem, t_MemN) = std::move(line);
+  jwwgaibu::detail::AppendEntry(t_Mem, t_MemN) = std::move(line);
 }
 
 void TJGdata::SendMem(std::u16string_view s) { PushMem(std::u16string(s)); }

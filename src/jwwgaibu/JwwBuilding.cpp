@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace detail;  // kind codes, geometric tests
+using namespace jwwgaibu::detail;  // kind codes, geometric tests
 
 // Runs `add` and, when it appended to `list`, gives the new last entry the
 // caller's attributes. `at` is the caller's copy, taken before anything grew.
@@ -32,7 +32,7 @@ bool AddWithAttr(std::vector<T>& list, const int& count, const TJwwEntAttr& at,
 // range is mended by the append and the index still names the entry.
 template <class T>
 T& AppendEntity(TJGdata& d, int kind, std::vector<T>& list, int& count) {
-  T& entry = detail::AppendEntry(list, count);
+  T& entry = jwwgaibu::detail::AppendEntry(list, count);
   d.SetEntNo(kind, count - 1);
   d.SetEntAttr(entry.att);
   return entry;
@@ -186,9 +186,9 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  std::u16string text = HasVisible(m)
-                            ? std::u16string(m)
-                            : detail::MeasuredLength(lx1, ly1, lx2, ly2);
+  std::u16string text =
+      HasVisible(m) ? std::u16string(m)
+                    : jwwgaibu::detail::MeasuredLength(lx1, ly1, lx2, ly2);
   auto& e = AppendEntity(*this, kDim, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
@@ -306,7 +306,8 @@ void FillRoundSolid(T& e, int colour, double ax, double ay, double ar,
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown = detail::Listed(detail::kSolidCCodes, acod);
+  const bool codeKnown =
+      jwwgaibu::detail::Listed(jwwgaibu::detail::kSolidCCodes, acod);
   if (RoundSolidRejected(ar, ah) || !codeKnown) return;
   auto& e = AppendEntity(*this, kSolidC, EntSldC, EntSldCN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
@@ -315,7 +316,8 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown = detail::Listed(detail::kSolidDCodes, acod);
+  const bool codeKnown =
+      jwwgaibu::detail::Listed(jwwgaibu::detail::kSolidDCodes, acod);
   if (RoundSolidRejected(ar, ah) || !codeKnown) return;
   auto& e = AppendEntity(*this, kSolidE, EntSldE, EntSldEN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);

@@ -34,8 +34,8 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
   const std::size_t n =
       t_MemN <= 0 ? 0
                   : std::min(static_cast<std::size_t>(t_MemN), t_Mem.size());
-  const auto encoding =
-      MojiCode ? detail::TextEncoding::Utf8 : detail::TextEncoding::Legacy;
+  const auto encoding = MojiCode ? jwwgaibu::detail::TextEncoding::Utf8
+                                 : jwwgaibu::detail::TextEncoding::Legacy;
 
   // The lines are encoded a batch at a time, so the list never exists a
   // second time as one UTF-16 text, only as the file's bytes. Neither
@@ -51,7 +51,7 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
   std::u16string batch;
   batch.reserve(kBatch);
   const auto encode = [&] {
-    bytes += detail::EncodeText(batch, encoding);
+    bytes += jwwgaibu::detail::EncodeText(batch, encoding);
     batch.clear();
   };
   if (n == 0) AppendOneLine(batch, u"hq");
@@ -60,7 +60,7 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
     if (batch.size() >= kBatch) encode();
   }
   encode();
-  return detail::WriteFileBytes(fn, bytes);
+  return jwwgaibu::detail::WriteFileBytes(fn, bytes);
 }
 
-void TJGdata::StopJwwGaibu() { detail::ReleaseList(t_Mem, t_MemN); }
+void TJGdata::StopJwwGaibu() { jwwgaibu::detail::ReleaseList(t_Mem, t_MemN); }

@@ -15,11 +15,11 @@
 
 namespace {
 
-using detail::HasVisible;
-using detail::kTolerance;
-using detail::Listed;
-using detail::SamePoint;
-using detail::ZeroVector;
+using jwwgaibu::detail::HasVisible;
+using jwwgaibu::detail::kTolerance;
+using jwwgaibu::detail::Listed;
+using jwwgaibu::detail::SamePoint;
+using jwwgaibu::detail::ZeroVector;
 
 // A line of `prefix` followed by the reals, one blank before each real but
 // the first when the prefix is empty (a plain line has no keyword).
@@ -102,7 +102,9 @@ void TJGdata::S_PLine() {
   S_PLineEnd();
 }
 
-void TJGdata::S_PLineReset() { detail::ReleaseList(t_PLine, t_PLineN); }
+void TJGdata::S_PLineReset() {
+  jwwgaibu::detail::ReleaseList(t_PLine, t_PLineN);
+}
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
   if (t_PLineN < 0) t_PLineN = 0;
@@ -142,7 +144,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string measured;
   if (!HasVisible(m)) {
-    measured = detail::MeasuredLength(lx1, ly1, lx2, ly2);
+    measured = jwwgaibu::detail::MeasuredLength(lx1, ly1, lx2, ly2);
     m = measured;
   }
   PushMem(std::u16string(u"msg"));
@@ -195,13 +197,13 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(detail::kSolidCCodes, cod)) return;
+  if (!CircularOk(r, h) || !Listed(jwwgaibu::detail::kSolidCCodes, cod)) return;
   PushMem(CodedLine(u"sc ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(detail::kSolidDCodes, cod)) return;
+  if (!CircularOk(r, h) || !Listed(jwwgaibu::detail::kSolidDCodes, cod)) return;
   PushMem(CodedLine(u"se ", {x, y, r, h, ka, sa, da}, cod));
 }
 

@@ -35,9 +35,9 @@
 
 namespace {
 
-using namespace detail;  // kind codes
+using namespace jwwgaibu::detail;  // kind codes
 
-using Fields = detail::LineFields;
+using Fields = jwwgaibu::detail::LineFields;
 
 // Text keywords; a text's `no` is the keyword's place in this list.
 constexpr std::string_view kTextWords[] = {"ch", "cv", "cs", "cr", "co",
@@ -81,18 +81,20 @@ std::size_t Find(std::basic_string_view<Char> s, std::string_view word) {
   return std::basic_string_view<Char>::npos;
 }
 
-double Real(const Fields& f, int k) { return detail::ReadReal(f[k]); }
-int Integer(const Fields& f, int k) { return detail::ReadInt(f[k]); }
+double Real(const Fields& f, int k) { return jwwgaibu::detail::ReadReal(f[k]); }
+int Integer(const Fields& f, int k) { return jwwgaibu::detail::ReadInt(f[k]); }
 
 // The number after a two-letter attribute keyword ("lc10" gives 10).
-int KeywordNumber(std::string_view f0) { return detail::ReadInt(Tail(f0, 2)); }
+int KeywordNumber(std::string_view f0) {
+  return jwwgaibu::detail::ReadInt(Tail(f0, 2));
+}
 
 // The one hexadecimal digit of "lg" and "ly" lines: their third character;
 // anything else, or none, gives 0. After two ASCII letters the third byte
 // starts the third character, and a byte from 0x80 up is no digit.
 int LayerDigit(std::string_view f0) {
   if (f0.size() < 3) return 0;
-  return std::max(0, detail::number::HexValue(f0[2]));
+  return std::max(0, jwwgaibu::detail::number::HexValue(f0[2]));
 }
 
 bool InLayerRange(int v) { return v >= 0 && v <= 15; }
@@ -674,7 +676,8 @@ struct TJGdata::Reader {
   }
   static void BasePoint(Reader& r, const Fields& f) {
     const std::string_view f0 = f[0];
-    int b = detail::ReadInt(f0.substr(std::min<std::size_t>(2, f0.size()), 1));
+    int b = jwwgaibu::detail::ReadInt(
+        f0.substr(std::min<std::size_t>(2, f0.size()), 1));
     if (b < 0 || b > 8) b = 0;
     r.d.w_Mbs = b;
     r.d.w_CrvFl = false;
@@ -723,7 +726,7 @@ struct TJGdata::Reader {
       index = p >= 2 ? f0.substr(2, p - 2) : std::basic_string_view<Char>();
       sta = m + 1;
     }
-    const int k = detail::ReadInt(index);
+    const int k = jwwgaibu::detail::ReadInt(index);
     if (k < 1 || k > 99) return;
     TJwwIndPoint& point = d.IPoints[k];
     point.flg = true;
@@ -747,7 +750,7 @@ struct TJGdata::Reader {
       const std::size_t p = Find(f0, marker);
       if (p != std::basic_string_view<Char>::npos && p >= 3) len = p - 3;
     }
-    return detail::ReadInt(Tail(f0, 3).substr(0, len));
+    return jwwgaibu::detail::ReadInt(Tail(f0, 3).substr(0, len));
   }
   static void NextPointNo(Reader& r, const Fields& f) {
     const std::string_view f0 = f[0];
@@ -1059,13 +1062,14 @@ namespace {
 
 // A UTF-16 file's lines as the bytes the reader reads. The file's bytes go
 // back to the system as they are converted.
-std::string UnitBytes(detail::FileBuffer& file, std::size_t markLength,
-                      detail::TextEncoding encoding) {
+std::string UnitBytes(jwwgaibu::detail::FileBuffer& file,
+                      std::size_t markLength,
+                      jwwgaibu::detail::TextEncoding encoding) {
   std::string text;
   std::string_view bytes = file.bytes();
   bytes.remove_prefix(std::min(markLength, bytes.size()));
   text.reserve(bytes.size() / 2 + 16);
-  detail::DecodeLines(
+  jwwgaibu::detail::DecodeLines(
       bytes, encoding,
       [&](std::u16string_view line) {
         AppendUnitBytes(text, line);
@@ -1080,16 +1084,17 @@ std::string UnitBytes(detail::FileBuffer& file, std::size_t markLength,
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   MojiCode = false;
   if (!FileFound(fn)) return false;
-  std::optional<detail::FileBuffer> file = detail::FileBuffer::Read(fn);
+  std::optional<jwwgaibu::detail::FileBuffer> file =
+      jwwgaibu::detail::FileBuffer::Read(fn);
   if (!file) return false;
 
   std::size_t markLength = 0;
-  const detail::TextEncoding encoding =
-      detail::DetectEncoding(file->bytes(), markLength);
-  MojiCode = encoding == detail::TextEncoding::Utf8;
+  const jwwgaibu::detail::TextEncoding encoding =
+      jwwgaibu::detail::DetectEncoding(file->bytes(), markLength);
+  MojiCode = encoding == jwwgaibu::detail::TextEncoding::Utf8;
 
-  if (encoding == detail::TextEncoding::Utf16LE ||
-      encoding == detail::TextEncoding::Utf16BE) {
+  if (encoding == jwwgaibu::detail::TextEncoding::Utf16LE ||
+      encoding == jwwgaibu::detail::TextEncoding::Utf16BE) {
     const std::string text = UnitBytes(*file, markLength, encoding);
     file.reset();
     Reader(*this, Reader::Form::Units).Read(text, [](std::size_t) {});
@@ -1098,7 +1103,7 @@ bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
 
   std::string_view text = file->bytes();
   text.remove_prefix(std::min(markLength, text.size()));
-  Reader reader(*this, encoding == detail::TextEncoding::Utf8
+  Reader reader(*this, encoding == jwwgaibu::detail::TextEncoding::Utf8
                            ? Reader::Form::Utf8
                            : Reader::Form::Legacy);
   // The bytes already read go back to the system as the records grow, so a

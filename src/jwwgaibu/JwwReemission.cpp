@@ -112,7 +112,7 @@ bool TJGdata::S_EntPLine(int no, int pos, int& marker, int a1, int a2, int a3,
   const long long next = static_cast<long long>(pos) + 1;
   if (next >= 0 && next < UsablePositions(EntN, EntNo) && marker > 0) {
     const TJwwEntNo& entry = EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following = entry.yn == detail::kLine
+    const TJwwEntLine* following = entry.yn == jwwgaibu::detail::kLine
                                        ? Stored(EntLine, EntLineN, entry.no)
                                        : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
@@ -276,33 +276,33 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
 void TJGdata::S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5,
                        int a6, int a7, int a8) {
   switch (entry.yn) {
-    case detail::kLine:
+    case jwwgaibu::detail::kLine:
       return S_EntLine(entry.no, a1, a2, a3, a4, a5);
-    case detail::kCircle:
+    case jwwgaibu::detail::kCircle:
       return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
-    case detail::kArc:
+    case jwwgaibu::detail::kArc:
       return S_EntArc(entry.no, a1, a2, a3, a4, a5);
-    case detail::kText:
+    case jwwgaibu::detail::kText:
       return S_EntText(entry.no, a1, a2, a6, a7);
-    case detail::kPoint:
+    case jwwgaibu::detail::kPoint:
       return S_EntTen(entry.no, a1, a2, a3, a5);
-    case detail::kMark:
+    case jwwgaibu::detail::kMark:
       return S_EntMark(entry.no, a1, a2, a3, a5);
-    case detail::kDim:
+    case jwwgaibu::detail::kDim:
       return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
-    case detail::kSolid2:
+    case jwwgaibu::detail::kSolid2:
       return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
-    case detail::kSolid3:
+    case jwwgaibu::detail::kSolid3:
       return S_EntSolid3(entry.no, a1, a2, a3, a8);
-    case detail::kSolid4:
+    case jwwgaibu::detail::kSolid4:
       return S_EntSolid4(entry.no, a1, a2, a3, a8);
-    case detail::kSolidC:
+    case jwwgaibu::detail::kSolidC:
       return S_EntSolidC(entry.no, a1, a2, a3, a8);
-    case detail::kSolidE:
+    case jwwgaibu::detail::kSolidE:
       return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
-    case detail::kSolidO:
+    case jwwgaibu::detail::kSolidO:
       return S_EntSolidO(entry.no, a1, a2, a3, a8);
-    case detail::kSolidG:
+    case jwwgaibu::detail::kSolidG:
       return S_EntSolidG(entry.no, a1, a2, a3, a8);
     default:
       return;  // blocks and unknown kinds: nothing
@@ -330,7 +330,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
   const int n = UsablePositions(EntN, EntNo);
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
-    if (entry.yn != detail::kLine)
+    if (entry.yn != jwwgaibu::detail::kLine)
       return S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
     const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
     if (line == nullptr) return;

@@ -59,24 +59,24 @@ void TJGdata::DataInit() {
   EntSunLine.att = TJwwEntAttr{0, 0, 0, 1, 1, 0, 0};
   EntSunLine.x2 = 1.0;
 
-  detail::ReleaseList(EntNo, EntN);
-  detail::ReleaseList(EntLine, EntLineN);
-  detail::ReleaseList(EntCirc, EntCircN);
-  detail::ReleaseList(EntArc, EntArcN);
-  detail::ReleaseList(EntText, EntTextN);
-  detail::ReleaseList(EntPnt, EntPntN);
-  detail::ReleaseList(EntMark, EntMarkN);
-  detail::ReleaseList(EntDim, EntDimN);
-  detail::ReleaseList(EntBlk, EntBlkN);
-  detail::ReleaseList(EntSld2, EntSld2N);
-  detail::ReleaseList(EntSld3, EntSld3N);
-  detail::ReleaseList(EntSld4, EntSld4N);
-  detail::ReleaseList(EntSldC, EntSldCN);
-  detail::ReleaseList(EntSldE, EntSldEN);
-  detail::ReleaseList(EntSldO, EntSldON);
-  detail::ReleaseList(EntSldG, EntSldGN);
-  detail::ReleaseList(t_Mem, t_MemN);
-  detail::ReleaseList(t_PLine, t_PLineN);
+  jwwgaibu::detail::ReleaseList(EntNo, EntN);
+  jwwgaibu::detail::ReleaseList(EntLine, EntLineN);
+  jwwgaibu::detail::ReleaseList(EntCirc, EntCircN);
+  jwwgaibu::detail::ReleaseList(EntArc, EntArcN);
+  jwwgaibu::detail::ReleaseList(EntText, EntTextN);
+  jwwgaibu::detail::ReleaseList(EntPnt, EntPntN);
+  jwwgaibu::detail::ReleaseList(EntMark, EntMarkN);
+  jwwgaibu::detail::ReleaseList(EntDim, EntDimN);
+  jwwgaibu::detail::ReleaseList(EntBlk, EntBlkN);
+  jwwgaibu::detail::ReleaseList(EntSld2, EntSld2N);
+  jwwgaibu::detail::ReleaseList(EntSld3, EntSld3N);
+  jwwgaibu::detail::ReleaseList(EntSld4, EntSld4N);
+  jwwgaibu::detail::ReleaseList(EntSldC, EntSldCN);
+  jwwgaibu::detail::ReleaseList(EntSldE, EntSldEN);
+  jwwgaibu::detail::ReleaseList(EntSldO, EntSldON);
+  jwwgaibu::detail::ReleaseList(EntSldG, EntSldGN);
+  jwwgaibu::detail::ReleaseList(t_Mem, t_MemN);
+  jwwgaibu::detail::ReleaseList(t_PLine, t_PLineN);
 
   aCol = 0;
   aSCol = 0;
@@ -109,7 +109,7 @@ void TJGdata::DataFree() {
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {
-  detail::AppendEntry(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
+  jwwgaibu::detail::AppendEntry(EntNo, EntN) = TJwwEntNo{a_yn, a_no};
 }
 
 void TJGdata::SetEntAttr(TJwwEntAttr& at) {

@@ -13,7 +13,7 @@
 #include <system_error>  // std::errc
 #include <type_traits>   // std::is_same_v, std::make_unsigned_t
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace number {
 
 // Code units compare as unsigned, so bytes from 0x80 up are never digits.
@@ -259,4 +259,4 @@ double ReadReal(std::basic_string_view<Char> s) {
   return number::ReadRealSlowly(s);
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -18,7 +18,7 @@ std::u16string Widen(const char* first, const char* last) {
 
 }  // namespace
 
-int ToInt(std::u16string_view s) { return detail::ReadInt(s); }
+int ToInt(std::u16string_view s) { return jwwgaibu::detail::ReadInt(s); }
 
 std::u16string ToStr(int v) {
   std::array<char, 16> buf{};
@@ -26,7 +26,7 @@ std::u16string ToStr(int v) {
   return Widen(buf.data(), res.ptr);
 }
 
-double ToReal(std::u16string_view s) { return detail::ReadReal(s); }
+double ToReal(std::u16string_view s) { return jwwgaibu::detail::ReadReal(s); }
 
 std::u16string RealToStr(double v) {
   if (std::isnan(v)) return u"NAN";

@@ -6,7 +6,7 @@
 #include <cstdint>    // std::uint64_t
 #include <cstring>    // std::memcpy
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 namespace {
 
@@ -229,4 +229,4 @@ int LineFields::CountFields(std::string_view text, std::size_t& length) {
   return static_cast<int>(closed) + 1;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -10,7 +10,7 @@
 #include <string_view>  // std::string_view
 #include <vector>       // cuts
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // One line's fields F0..F(n-1) as views into one buffer that is reused from
 // line to line, so splitting a line allocates nothing once the buffer has
@@ -95,4 +95,4 @@ class LineFields {
   std::vector<std::size_t> cuts_;  // ascending offsets into chars_
 };
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

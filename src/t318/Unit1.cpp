@@ -23,8 +23,8 @@ static void InitResources() { Q_INIT_RESOURCE(t318); }
 
 namespace {
 
-using detail::PlacementEdge;
-using detail::TreeNode;
+using t318::PlacementEdge;
+using t318::TreeNode;
 
 // Positions from the placement file go to Qt only within a range where its
 // rectangle arithmetic cannot overflow; every real screen lies well inside.
@@ -66,7 +66,7 @@ QTreeWidgetItem* ToItem(TreeNode node) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      detail::ViewerLogic(static_cast<detail::ViewerWidgets&>(*this)),
+      t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this)),
       ui(std::make_unique<Ui::TForm1>()) {
   InitResources();
   ui->setupUi(this);

@@ -21,8 +21,8 @@ class TForm1;
 // which also gives it the public fields AppPath, DatFile, OKflag and JG and
 // the operations OpenDatFile and SaveDatFile.
 class TForm1 : public QWidget,
-               private detail::ViewerWidgets,
-               public detail::ViewerLogic {
+               private t318::ViewerWidgets,
+               public t318::ViewerLogic {
   Q_OBJECT
 
  public:
@@ -38,19 +38,19 @@ class TForm1 : public QWidget,
  private:
   // The toolkit's side of the window logic.
   void RemoveAllNodes() override;
-  detail::TreeNode AddTopLevelNode(std::u16string_view text) override;
-  detail::TreeNode AddChildNode(detail::TreeNode parent,
-                                std::u16string_view text) override;
-  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override;
+  t318::TreeNode AddTopLevelNode(std::u16string_view text) override;
+  t318::TreeNode AddChildNode(t318::TreeNode parent,
+                              std::u16string_view text) override;
+  void SetNodeIcons(t318::TreeNode node, int normal, int selected) override;
   void ExpandAll() override;
   void CollapseAll() override;
-  detail::TreeNode NodeAt(int number) override;
-  void SelectNode(detail::TreeNode node) override;
+  t318::TreeNode NodeAt(int number) override;
+  void SelectNode(t318::TreeNode node) override;
   void FocusTree() override;
   void SetLabelText(std::u16string_view text) override;
   void CloseWindow() override;
-  int Outer(detail::PlacementEdge edge) override;
-  void SetOuter(detail::PlacementEdge edge, int value) override;
+  int Outer(t318::PlacementEdge edge) override;
+  void SetOuter(t318::PlacementEdge edge, int value) override;
 
   void ApplyPlacement();
   QRect OuterFrame() const;

@@ -148,7 +148,7 @@ class Unit1Test : public QObject {
   void stateIcon() {
     QFETCH(int, state);
     QFETCH(int, icon);
-    QCOMPARE(detail::StateIconIndex(state), icon);
+    QCOMPARE(t318::StateIconIndex(state), icon);
   }
 
   void layout() {

@@ -15,7 +15,7 @@
 
 namespace testsupport {
 
-class FakeWidgets : public detail::ViewerWidgets {
+class FakeWidgets : public t318::ViewerWidgets {
  public:
   struct Node {
     std::size_t parent;  // kTop for a top-level node
@@ -37,7 +37,7 @@ class FakeWidgets : public detail::ViewerWidgets {
   }
 
   // The tree-order number of `node`, or -1.
-  int NumberOf(detail::TreeNode node) const {
+  int NumberOf(t318::TreeNode node) const {
     const auto order = TreeOrder();
     for (std::size_t n = 0; n < order.size(); ++n)
       if (Handle(order[n]) == node) return static_cast<int>(n);
@@ -48,18 +48,18 @@ class FakeWidgets : public detail::ViewerWidgets {
     nodes.clear();
     calls.push_back("RemoveAllNodes");
   }
-  detail::TreeNode AddTopLevelNode(std::u16string_view text) override {
+  t318::TreeNode AddTopLevelNode(std::u16string_view text) override {
     calls.push_back("AddTopLevelNode " + U8(text));
     nodes.push_back({kTop, std::u16string(text)});
     return Handle(nodes.size() - 1);
   }
-  detail::TreeNode AddChildNode(detail::TreeNode parent,
-                                std::u16string_view text) override {
+  t318::TreeNode AddChildNode(t318::TreeNode parent,
+                              std::u16string_view text) override {
     calls.push_back("AddChildNode " + U8(text));
     nodes.push_back({IndexOf(parent), std::u16string(text)});
     return Handle(nodes.size() - 1);
   }
-  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override {
+  void SetNodeIcons(t318::TreeNode node, int normal, int selected) override {
     calls.push_back("SetNodeIcons " + std::to_string(normal) + " " +
                     std::to_string(selected));
     Node& n = nodes.at(IndexOf(node));
@@ -68,13 +68,13 @@ class FakeWidgets : public detail::ViewerWidgets {
   }
   void ExpandAll() override { calls.push_back("ExpandAll"); }
   void CollapseAll() override { calls.push_back("CollapseAll"); }
-  detail::TreeNode NodeAt(int number) override {
+  t318::TreeNode NodeAt(int number) override {
     const auto order = TreeOrder();
     if (number < 0 || static_cast<std::size_t>(number) >= order.size())
-      return detail::TreeNode::None;
+      return t318::TreeNode::None;
     return Handle(order[static_cast<std::size_t>(number)]);
   }
-  void SelectNode(detail::TreeNode node) override {
+  void SelectNode(t318::TreeNode node) override {
     calls.push_back("SelectNode " + std::to_string(NumberOf(node)));
   }
   void FocusTree() override { calls.push_back("FocusTree"); }
@@ -82,10 +82,10 @@ class FakeWidgets : public detail::ViewerWidgets {
     calls.push_back("SetLabelText '" + U8(text) + "'");
   }
   void CloseWindow() override { calls.push_back("CloseWindow"); }
-  int Outer(detail::PlacementEdge edge) override {
+  int Outer(t318::PlacementEdge edge) override {
     return outer.at(static_cast<std::size_t>(edge));
   }
-  void SetOuter(detail::PlacementEdge edge, int value) override {
+  void SetOuter(t318::PlacementEdge edge, int value) override {
     static constexpr const char* kNames[] = {"Left", "Top", "Width", "Height"};
     const auto index = static_cast<std::size_t>(edge);
     calls.push_back(std::string("SetOuter ") + kNames[index] + " " +
@@ -94,10 +94,10 @@ class FakeWidgets : public detail::ViewerWidgets {
   }
 
  private:
-  static detail::TreeNode Handle(std::size_t index) {
-    return static_cast<detail::TreeNode>(index + 1);
+  static t318::TreeNode Handle(std::size_t index) {
+    return static_cast<t318::TreeNode>(index + 1);
   }
-  std::size_t IndexOf(detail::TreeNode node) const {
+  std::size_t IndexOf(t318::TreeNode node) const {
     return static_cast<std::size_t>(node) - 1;
   }
   void AppendChildren(std::size_t parent,

@@ -100,7 +100,7 @@ TEST(PlacementFile, ReadsEachLineIntoItsValueAtOnce) {
     const fs::path file = dir.path() / "t318.dat";
     if (c.bytes) dir.Write("t318.dat", *c.bytes);
     FakeWidgets window;
-    detail::ReadPlacementFile(file, window);
+    t318::ReadPlacementFile(file, window);
     EXPECT_EQ(window.calls, c.calls);
   }
 }
@@ -110,7 +110,7 @@ TEST(PlacementFile, FolderInItsPlaceKeepsTheDefaults) {
   ScratchDir dir;
   fs::create_directory(dir.path() / "t318.dat");
   FakeWidgets window;
-  detail::ReadPlacementFile(dir.path() / "t318.dat", window);
+  t318::ReadPlacementFile(dir.path() / "t318.dat", window);
   EXPECT_EQ(window.calls, kDefaults);
 }
 
@@ -130,12 +130,12 @@ TEST(PlacementFile, WritesTheOuterFrameAsUtf8WithBomAndCrLf) {
     dir.Write("t318.dat", "an older, longer placement file\r\n\r\n\r\n\r\n");
     FakeWidgets window;
     window.outer = c.outer;
-    detail::WritePlacementFile(dir.path() / "t318.dat", window);
+    t318::WritePlacementFile(dir.path() / "t318.dat", window);
     EXPECT_EQ(dir.Read("t318.dat"), c.bytes);
     EXPECT_TRUE(window.calls.empty());
     // What was written is what is read back.
     FakeWidgets next;
-    detail::ReadPlacementFile(dir.path() / "t318.dat", next);
+    t318::ReadPlacementFile(dir.path() / "t318.dat", next);
     EXPECT_EQ(next.outer, c.outer);
   }
 }
@@ -154,7 +154,7 @@ TEST(PlacementFile, FailedWriteRemovesTheFile) {
   small.rlim_cur = 2;
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  detail::WritePlacementFile(dir.path() / "t318.dat", window);
+  t318::WritePlacementFile(dir.path() / "t318.dat", window);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(fs::exists(dir.path() / "t318.dat"));
@@ -166,9 +166,9 @@ TEST(PlacementFile, UnwritablePlaceLeavesWhatIsThere) {
   ScratchDir dir;
   fs::create_directory(dir.path() / "t318.dat");
   FakeWidgets window;
-  detail::WritePlacementFile(dir.path() / "t318.dat", window);
+  t318::WritePlacementFile(dir.path() / "t318.dat", window);
   EXPECT_TRUE(fs::is_directory(dir.path() / "t318.dat"));
-  detail::WritePlacementFile(dir.path() / "missing" / "t318.dat", window);
+  t318::WritePlacementFile(dir.path() / "missing" / "t318.dat", window);
   EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 }
 
@@ -180,7 +180,7 @@ TEST(PlacementFile, LiesBesideTheExecutable) {
       {"/opt/jw.cad/viewer", "/opt/jw.cad/viewer.dat"},
   };
   for (const auto& [exe, dat] : cases)
-    EXPECT_EQ(detail::PlacementFileOf(exe), dat) << exe;
+    EXPECT_EQ(t318::PlacementFileOf(exe), dat) << exe;
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <string>      // texts and calls
 #include <vector>      // expected calls
 
-#include "platform/ExecutablePath.h"
 #include "FakeWidgets.h"
 #include "NodeText.h"
 #include "StateIcon.h"
 #include "TestSupport.h"
 #include "ViewerLogic.h"
+#include "platform/ExecutablePath.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +39,8 @@ TEST(NodeText, PrefixWithHexDigitAndBlank) {
   };
   for (const auto& c : cases) {
     const std::u16string name = U16(c.name);
-    const std::u16string text = c.group ? detail::GroupNodeText(c.number, name)
-                                        : detail::LayerNodeText(c.number, name);
+    const std::u16string text = c.group ? t318::GroupNodeText(c.number, name)
+                                        : t318::LayerNodeText(c.number, name);
     EXPECT_EQ(U8(text), c.text);
   }
 }
@@ -53,7 +53,7 @@ TEST(StateIcon, LastDigitZeroBlankOddTensCyanElseGrey) {
                {11, 2},      {12, 2},      {19, 2},         {31, 2},  {-11, 2},
                {INT_MAX, 1}, {INT_MIN, 1}, {-2147483631, 2}};
   for (const auto& c : cases)
-    EXPECT_EQ(detail::StateIconIndex(c.state), c.icon) << c.state;
+    EXPECT_EQ(t318::StateIconIndex(c.state), c.icon) << c.state;
 }
 
 // The window's own files lie beside the running program, so the window is
@@ -61,7 +61,7 @@ TEST(StateIcon, LastDigitZeroBlankOddTensCyanElseGrey) {
 class ViewerLogicTest : public ::testing::Test {
  protected:
   ViewerLogicTest() {
-    const fs::path exe = detail::ExecutablePath();
+    const fs::path exe = jwwgaibu::detail::ExecutablePath();
     folder_ = exe.parent_path();
     dat_ = fs::path(exe).replace_extension(".dat");
     Clean();
@@ -92,7 +92,7 @@ class ViewerLogicTest : public ::testing::Test {
   fs::path folder_;
   fs::path dat_;
   FakeWidgets widgets_;
-  detail::ViewerLogic form_{widgets_};
+  t318::ViewerLogic form_{widgets_};
 };
 
 TEST_F(ViewerLogicTest, ShowPlacesFillsExpandsAndSelectsGroup0) {
@@ -129,11 +129,11 @@ TEST_F(ViewerLogicTest, NoTempFileStillGivesEveryGroupAndLayer) {
   for (int g = 0; g < 16; ++g) {
     const auto& group = widgets_.nodes[order[17 * g]];
     EXPECT_EQ(group.parent, FakeWidgets::kTop);
-    EXPECT_EQ(group.text, detail::GroupNodeText(g, u""));
+    EXPECT_EQ(group.text, t318::GroupNodeText(g, u""));
     for (int l = 0; l < 16; ++l) {
       const auto& layer = widgets_.nodes[order[17 * g + l + 1]];
       EXPECT_EQ(layer.parent, order[17 * g]);
-      EXPECT_EQ(layer.text, detail::LayerNodeText(l, u""));
+      EXPECT_EQ(layer.text, t318::LayerNodeText(l, u""));
       EXPECT_EQ(layer.normal, 0);
       EXPECT_EQ(layer.selected, 0);
     }
@@ -179,24 +179,24 @@ TEST_F(ViewerLogicTest, NodesShowNamesAndStatesOfTheTempFile) {
 TEST_F(ViewerLogicTest, ButtonsAskTheToolkitInOrder) {
   const struct {
     const char* name;
-    void (*press)(detail::ViewerLogic&);
+    void (*press)(t318::ViewerLogic&);
     Calls calls;
     bool okFlag;
   } cases[] = {
       {"E: expand all",
-       [](detail::ViewerLogic& f) { f.SpeedButton1Click(); },
+       [](t318::ViewerLogic& f) { f.SpeedButton1Click(); },
        {"ExpandAll", "SelectNode 255", "SelectNode 0", "FocusTree"},
        false},
       {"C: collapse all",
-       [](detail::ViewerLogic& f) { f.SpeedButton2Click(); },
+       [](t318::ViewerLogic& f) { f.SpeedButton2Click(); },
        {"CollapseAll", "SelectNode 255", "SelectNode 0", "FocusTree"},
        false},
       {"OK",
-       [](detail::ViewerLogic& f) { f.Button1Click(); },
+       [](t318::ViewerLogic& f) { f.Button1Click(); },
        {"CloseWindow"},
        true},
       {"cancel after OK",
-       [](detail::ViewerLogic& f) {
+       [](t318::ViewerLogic& f) {
          f.Button1Click();
          f.Button2Click();
        },
@@ -206,7 +206,7 @@ TEST_F(ViewerLogicTest, ButtonsAskTheToolkitInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeWidgets widgets;
-    detail::ViewerLogic form(widgets);
+    t318::ViewerLogic form(widgets);
     form.FormShow();
     widgets.calls.clear();
     c.press(form);

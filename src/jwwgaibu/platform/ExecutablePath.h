@@ -3,9 +3,9 @@
 
 #include <filesystem>  // std::filesystem::path
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // Empty when the system cannot tell.
 std::filesystem::path ExecutablePath();
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

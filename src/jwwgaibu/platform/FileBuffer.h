@@ -7,7 +7,7 @@
 #include <optional>     // std::optional
 #include <string_view>  // std::string_view
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 class FileBuffer {
  public:
@@ -38,4 +38,4 @@ class FileBuffer {
   std::size_t released_ = 0;
 };
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -7,7 +7,7 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // The whole content of a regular file; nullopt when it cannot be opened or
 // read (missing, a folder, a device, no permission, a read error).
@@ -23,4 +23,4 @@ bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes);
 // removed.
 bool RemoveFile(const std::filesystem::path& fn);
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

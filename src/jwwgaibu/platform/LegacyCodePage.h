@@ -12,7 +12,7 @@
 
 #include "platform/Utf8Codec.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // Which bytes begin a double-byte character of the legacy code page; all
 // false for a single-byte page and for UTF-8.
@@ -42,4 +42,4 @@ class LegacyDecoder {
 // each written as one "?"; a surrogate pair is one character.
 void EncodeLegacy(std::u16string_view text, std::string& out);
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -3,7 +3,7 @@
 
 #include <cstddef>  // std::size_t
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 // Regions below this size are left alone: a hint costs a system call and
 // pays only over many pages.
@@ -15,4 +15,4 @@ inline constexpr std::size_t kLargeRegion = std::size_t{4} << 20;
 // unchanged, and failures are ignored.
 void HintLargeRegion(void* data, std::size_t bytes);
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

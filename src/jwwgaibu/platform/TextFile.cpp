@@ -7,7 +7,7 @@
 #include <iterator>   // std::size
 #include <optional>   // std::optional
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -362,4 +362,4 @@ std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
   return out;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

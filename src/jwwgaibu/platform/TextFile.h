@@ -11,7 +11,7 @@
 #include "platform/FileIO.h"          // ReadFileBytes, WriteFileBytes
 #include "platform/LegacyCodePage.h"  // LegacyLeadBytes
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 enum class TextEncoding { Legacy, Utf8, Utf16LE, Utf16BE };
 
@@ -64,4 +64,4 @@ void AppendDecoded(std::u16string& out, std::string_view bytes,
 // written as "?".
 std::string EncodeText(std::u16string_view text, TextEncoding encoding);
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

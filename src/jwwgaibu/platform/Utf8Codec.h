@@ -6,7 +6,7 @@
 #include <string>       // std::string
 #include <string_view>  // std::string_view, std::u16string_view
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 struct DecodeStep {
   std::size_t consumed = 0;  // input bytes used
@@ -24,4 +24,4 @@ DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
 // surrogate, which has no UTF-8 form, is written as "?".
 void EncodeUtf8Text(std::u16string_view text, std::string& out);
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -1,6 +1,6 @@
 #include "NodeText.h"
 
-namespace detail {
+namespace t318 {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::u16string LayerNodeText(int layer, std::u16string_view name) {
   return NodeText(u'(', layer, u')', name);
 }
 
-}  // namespace detail
+}  // namespace t318

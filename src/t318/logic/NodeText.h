@@ -5,11 +5,11 @@
 #include <string>       // std::u16string
 #include <string_view>  // std::u16string_view
 
-namespace detail {
+namespace t318 {
 
 // `group` and `layer` are 0 to 15. The prefix and its blank stand even when
 // the name is empty.
 std::u16string GroupNodeText(int group, std::u16string_view name);
 std::u16string LayerNodeText(int layer, std::u16string_view name);
 
-}  // namespace detail
+}  // namespace t318

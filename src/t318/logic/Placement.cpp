@@ -7,9 +7,11 @@
 #include "MyFunc.h"
 #include "platform/TextFile.h"
 
-namespace detail {
+namespace t318 {
 
 namespace {
+
+using namespace jwwgaibu::detail;  // text file reading and writing
 
 // The file's lines in order, each with its default.
 struct Line {
@@ -58,4 +60,4 @@ void WritePlacementFile(const std::filesystem::path& file,
   if (!WriteFileBytes(file, bytes) && FileFound(file)) FileRemove(file);
 }
 
-}  // namespace detail
+}  // namespace t318

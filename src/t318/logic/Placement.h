@@ -6,7 +6,7 @@
 
 #include "ViewerWidgets.h"
 
-namespace detail {
+namespace t318 {
 
 // The placement file of the program at `executable`: its extension replaced
 // by ".dat", or ".dat" appended where it has none.
@@ -25,4 +25,4 @@ void ReadPlacementFile(const std::filesystem::path& file,
 void WritePlacementFile(const std::filesystem::path& file,
                         WindowPlacement& window);
 
-}  // namespace detail
+}  // namespace t318

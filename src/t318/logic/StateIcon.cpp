@@ -1,6 +1,6 @@
 #include "StateIcon.h"
 
-namespace detail {
+namespace t318 {
 
 int StateIconIndex(int state) {
   // C++ / and % truncate toward zero, as the host's states are meant; both
@@ -9,4 +9,4 @@ int StateIconIndex(int state) {
   return (state / 10) % 2 != 0 ? 2 : 1;
 }
 
-}  // namespace detail
+}  // namespace t318

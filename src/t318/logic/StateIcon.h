@@ -1,7 +1,7 @@
 // Which of the tree's three icons stands for a layer or layer-group state.
 #pragma once
 
-namespace detail {
+namespace t318 {
 
 // The index into the tree's icon list: 0 (blank) when the state's last
 // decimal digit is 0, otherwise 2 (cyan) when the state divided by ten is
@@ -9,4 +9,4 @@ namespace detail {
 // negative states mirror the positive ones.
 int StateIconIndex(int state);
 
-}  // namespace detail
+}  // namespace t318

@@ -1,11 +1,11 @@
 #include "ViewerLogic.h"
 
-#include "platform/ExecutablePath.h"
 #include "NodeText.h"
 #include "Placement.h"
 #include "StateIcon.h"
+#include "platform/ExecutablePath.h"
 
-namespace detail {
+namespace t318 {
 
 namespace {
 
@@ -20,7 +20,7 @@ void ViewerLogic::OpenDatFile() { ReadPlacementFile(DatFile, widgets_); }
 void ViewerLogic::SaveDatFile() { WritePlacementFile(DatFile, widgets_); }
 
 void ViewerLogic::FormShow() {
-  const std::filesystem::path exe = ExecutablePath();
+  const std::filesystem::path exe = jwwgaibu::detail::ExecutablePath();
   AppPath = exe.parent_path() / "";
   DatFile = PlacementFileOf(exe);
   OpenDatFile();
@@ -85,4 +85,4 @@ void ViewerLogic::SelectGroup0() {
   widgets_.SelectNode(widgets_.NodeAt(0));
 }
 
-}  // namespace detail
+}  // namespace t318

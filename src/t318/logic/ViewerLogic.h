@@ -10,7 +10,7 @@
 #include "JwwGaibu.h"
 #include "ViewerWidgets.h"
 
-namespace detail {
+namespace t318 {
 
 class ViewerLogic {
  public:
@@ -46,4 +46,4 @@ class ViewerLogic {
   ViewerWidgets& widgets_;
 };
 
-}  // namespace detail
+}  // namespace t318

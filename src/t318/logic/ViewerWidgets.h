@@ -6,7 +6,7 @@
 #include <cstdint>      // std::uintptr_t
 #include <string_view>  // std::u16string_view
 
-namespace detail {
+namespace t318 {
 
 // The four values of the placement, in the order the placement file holds
 // them. Left and top are screen coordinates of the outer frame; width and
@@ -48,4 +48,4 @@ class ViewerWidgets : public WindowPlacement {
   virtual void CloseWindow() = 0;
 };
 
-}  // namespace detail
+}  // namespace t318

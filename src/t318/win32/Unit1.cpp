@@ -10,8 +10,8 @@
 
 namespace {
 
-using detail::PlacementEdge;
-using detail::TreeNode;
+using t318::PlacementEdge;
+using t318::TreeNode;
 
 constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 constexpr SIZE kDesignClient = {463, 377};
@@ -49,19 +49,19 @@ struct ButtonSpec {
   DWORD style;
   int left;
   int width;
-  void (detail::ViewerLogic::*click)();
+  void (t318::ViewerLogic::*click)();
 };
 constexpr ButtonSpec kButtons[] = {
     {kSpeedButton1Id, kSpeedButtonClass, L"&E", WS_VISIBLE, 1, 35,
-     &detail::ViewerLogic::SpeedButton1Click},
+     &t318::ViewerLogic::SpeedButton1Click},
     {kSpeedButton2Id, kSpeedButtonClass, L"&C", WS_VISIBLE, 42, 35,
-     &detail::ViewerLogic::SpeedButton2Click},
+     &t318::ViewerLogic::SpeedButton2Click},
     {kButton1Id, L"BUTTON", L"ＯＫ (&Y)",
      WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 83, 85,
-     &detail::ViewerLogic::Button1Click},
+     &t318::ViewerLogic::Button1Click},
     // The cancel button stays hidden, so nothing can press it.
     {kButton2Id, L"BUTTON", L"キャンセル (&N)", WS_TABSTOP | BS_PUSHBUTTON, 178,
-     130, &detail::ViewerLogic::Button2Click},
+     130, &t318::ViewerLogic::Button2Click},
 };
 constexpr int kButtonTop = 4;
 constexpr int kButtonHeight = 35;
@@ -289,7 +289,7 @@ void RegisterControlClasses(HINSTANCE instance) {
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance)
-    : detail::ViewerLogic(static_cast<detail::ViewerWidgets&>(*this)) {
+    : t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this)) {
   RegisterControlClasses(instance);
   WNDCLASSEXW form = {};
   form.cbSize = sizeof form;

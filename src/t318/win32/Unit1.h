@@ -13,7 +13,7 @@
 // The Win32 window: its controls and messages. What it does lives in
 // ViewerLogic, which also gives it the public fields AppPath, DatFile,
 // OKflag and JG and the operations OpenDatFile and SaveDatFile.
-class TForm1 : private detail::ViewerWidgets, public detail::ViewerLogic {
+class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
  public:
   // Creates the window and its controls, hidden; showing it runs FormShow.
   explicit TForm1(HINSTANCE instance);
@@ -40,22 +40,22 @@ class TForm1 : private detail::ViewerWidgets, public detail::ViewerLogic {
 
   // The toolkit's side of the window logic.
   void RemoveAllNodes() override;
-  detail::TreeNode AddTopLevelNode(std::u16string_view text) override;
-  detail::TreeNode AddChildNode(detail::TreeNode parent,
-                                std::u16string_view text) override;
-  void SetNodeIcons(detail::TreeNode node, int normal, int selected) override;
+  t318::TreeNode AddTopLevelNode(std::u16string_view text) override;
+  t318::TreeNode AddChildNode(t318::TreeNode parent,
+                              std::u16string_view text) override;
+  void SetNodeIcons(t318::TreeNode node, int normal, int selected) override;
   void ExpandAll() override;
   void CollapseAll() override;
-  detail::TreeNode NodeAt(int number) override;
-  void SelectNode(detail::TreeNode node) override;
+  t318::TreeNode NodeAt(int number) override;
+  void SelectNode(t318::TreeNode node) override;
   void FocusTree() override;
   void SetLabelText(std::u16string_view text) override;
   void CloseWindow() override;
-  int Outer(detail::PlacementEdge edge) override;
-  void SetOuter(detail::PlacementEdge edge, int value) override;
+  int Outer(t318::PlacementEdge edge) override;
+  void SetOuter(t318::PlacementEdge edge, int value) override;
 
   void ExpandEvery(UINT action);
-  detail::TreeNode AddNode(HTREEITEM parent, std::u16string_view text);
+  t318::TreeNode AddNode(HTREEITEM parent, std::u16string_view text);
 
   HWND Form1 = nullptr;
   HWND Panel1 = nullptr;

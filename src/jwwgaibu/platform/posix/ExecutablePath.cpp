@@ -3,7 +3,7 @@
 
 #include <system_error>  // std::error_code
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 std::filesystem::path ExecutablePath() {
   std::error_code ec;
@@ -12,4 +12,4 @@ std::filesystem::path ExecutablePath() {
   return path;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

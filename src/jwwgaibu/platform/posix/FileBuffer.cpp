@@ -14,7 +14,7 @@
 
 #include "platform/MemoryHint.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 std::size_t PageSize() {
@@ -123,4 +123,4 @@ void FileBuffer::ReleaseBefore(std::size_t offset) {
   released_ = end;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -11,7 +11,7 @@
 #include <sys/stat.h>  // fstat, stat
 #include <unistd.h>    // read, write, close, unlink
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 bool IsRegularFile(const char* name) {
@@ -107,4 +107,4 @@ bool RemoveFile(const std::filesystem::path& fn) {
   return ::unlink(fn.c_str()) == 0;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -6,7 +6,7 @@
 
 #include <dlfcn.h>  // dlopen, dlsym
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 // The few X11 entry points used, declared here so that no X11 headers are
@@ -62,4 +62,4 @@ bool KeyboardEscapeHeld() {
   return keyboard.EscapeHeld();
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

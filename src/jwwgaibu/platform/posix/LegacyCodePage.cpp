@@ -9,7 +9,7 @@
 
 #include <iconv.h>  // iconv_open, iconv, iconv_close
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 constexpr const char* kLegacyCodePage = "CP932";
@@ -155,4 +155,4 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
   out.resize(static_cast<std::size_t>(outPtr - out.data()));
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -7,7 +7,7 @@
 #include <sys/mman.h>  // madvise
 #include <unistd.h>    // sysconf
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 void HintLargeRegion(void* data, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
@@ -30,4 +30,4 @@ void HintLargeRegion(void* data, std::size_t bytes) {
 #endif
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

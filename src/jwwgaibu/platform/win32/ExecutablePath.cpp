@@ -6,7 +6,7 @@
 
 #include <string>  // std::wstring
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 std::filesystem::path ExecutablePath() {
   std::wstring buffer(MAX_PATH, L'\0');
@@ -24,4 +24,4 @@ std::filesystem::path ExecutablePath() {
   }
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -9,7 +9,7 @@
 
 #include "platform/win32/Win32Handle.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 std::size_t PageSize() {
@@ -108,4 +108,4 @@ void FileBuffer::ReleaseBefore(std::size_t offset) {
   released_ = end;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -8,7 +8,7 @@
 
 #include "platform/win32/Win32Handle.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 using win32::Handle;
@@ -110,4 +110,4 @@ bool RemoveFile(const std::filesystem::path& fn) {
   return ::DeleteFileW(fn.c_str()) != 0;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

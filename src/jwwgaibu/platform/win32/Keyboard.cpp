@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 bool KeyboardEscapeHeld() {
   // The high bit says the key is down now; the low bit (pressed since the
@@ -12,4 +12,4 @@ bool KeyboardEscapeHeld() {
   return (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -11,7 +11,7 @@
 
 #include <algorithm>  // std::min
 
-namespace detail {
+namespace jwwgaibu::detail {
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
@@ -187,4 +187,4 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
   out.resize(used);
 }
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

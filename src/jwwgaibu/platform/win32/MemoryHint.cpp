@@ -3,8 +3,8 @@
 // allocated; there is nothing to hint.
 #include "platform/MemoryHint.h"
 
-namespace detail {
+namespace jwwgaibu::detail {
 
 void HintLargeRegion(void*, std::size_t) {}
 
-}  // namespace detail
+}  // namespace jwwgaibu::detail

@@ -6,7 +6,7 @@
 
 #include <filesystem>  // std::filesystem::path
 
-namespace detail::win32 {
+namespace jwwgaibu::detail::win32 {
 
 class Handle {
  public:
@@ -54,4 +54,4 @@ inline HANDLE OpenForReading(const std::filesystem::path& fn) {
 // ReadFile and WriteFile take a 32-bit count; larger transfers go in pieces.
 constexpr DWORD kTransferChunk = 64u << 20;
 
-}  // namespace detail::win32
+}  // namespace jwwgaibu::detail::win32
