@@ -8,6 +8,16 @@
 #include <string_view>  // std::u16string_view
 #include <vector>       // growable lists
 
+namespace jwwgaibu {
+
+// The drawing's layer groups and the layers of each group; the layer arrays
+// hold group g's layer l at g * kLayersPerGroup + l.
+inline constexpr int kGroupCount = 16;
+inline constexpr int kLayersPerGroup = 16;
+inline constexpr int kLayerCount = kGroupCount * kLayersPerGroup;
+
+}  // namespace jwwgaibu
+
 struct TJwwEntAttr {
   int IPNo = 0;
   int LGrp = 0;
@@ -155,7 +165,7 @@ class TJGdata {
   bool MojiCode = false;
   double Jikukaku = 0.0;
   std::u16string ZumenFile;
-  std::array<double, 16> LGrpScale{};
+  std::array<double, jwwgaibu::kGroupCount> LGrpScale{};
   double ZumenXsize = 1189.0;
   double ZumenYsize = 841.0;
   std::array<TMojisyu, 11> Mojisyu{};  // text types 1..10; entry 0 unused
@@ -180,10 +190,10 @@ class TJGdata {
   std::array<TJwwIndPoint, 100> IPoints{};
   int IPointN = 0;
   bool WidF = false;
-  std::array<int, 16> LGrpStat{};
-  std::array<std::u16string, 16> LGrpName;
-  std::array<int, 256> LayStat{};
-  std::array<std::u16string, 256> LayName;
+  std::array<int, jwwgaibu::kGroupCount> LGrpStat{};
+  std::array<std::u16string, jwwgaibu::kGroupCount> LGrpName;
+  std::array<int, jwwgaibu::kLayerCount> LayStat{};
+  std::array<std::u16string, jwwgaibu::kLayerCount> LayName;
   int EntN = 0;
   std::vector<TJwwEntNo> EntNo;
   int EntLineN = 0;

@@ -21,4 +21,7 @@ enum Kind : int {
   kSolidG = 15,  // the "sg" line
 };
 
+// Room for a table by kind code: entry 0 is free for the order index.
+inline constexpr int kKindSlots = kSolidG + 1;
+
 }  // namespace jwwgaibu::detail

@@ -1,19 +1,20 @@
 // Entity building: the attribute setters that the next entities take, and
 // the adders that check an entity and append it to its list.
-#include <cmath>    // std::fabs, std::trunc
 #include <string>   // std::u16string
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
+#include "CommandFormat.h"
 #include "EntityKind.h"
 #include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "SolidReduction.h"
 
 namespace {
 
-using namespace jwwgaibu::detail;  // kind codes, geometric tests
+using namespace jwwgaibu::detail;  // kind codes, the format's vocabulary
 
 // Runs `add` and, when it appended to `list`, gives the new last entry the
 // caller's attributes. `at` is the caller's copy, taken before anything grew.
@@ -59,16 +60,15 @@ void TJGdata::A_Ltp(int ltp, int mode) {
 
 void TJGdata::A_Wid(int wid) {
   if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
+  w_Wid = ZeroUnlessWithin(wid, 0, kMaxWidth);
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col,
                     int mode) {
   if (mode == 1) col = GetColNo(col);
-  if (mjs < 0 || mjs > 10) {
+  if (!IsTextType(mjs)) {
     mjs = CurMjs;
-    if (CurMjs == 0) {
+    if (CurMjs == kFreeTextType) {
       mw = CurMjsW;
       mh = CurMjsH;
       md = CurMjsD;
@@ -83,7 +83,9 @@ void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col,
   aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_Mbs(int mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
+void TJGdata::A_Mbs(int mbs) {
+  w_Mbs = ZeroUnlessWithin(mbs, 0, kMaxBasePoint);
+}
 
 void TJGdata::A_Font(std::u16string_view fnt) {
   if (fnt.empty() || fnt == u"<>")
@@ -99,22 +101,19 @@ void TJGdata::A_PCol(int col, int mode) {
 }
 
 void TJGdata::A_SCol(int col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
-  w_SlCol = col;
-  aSCol = GetColorDisp(col);
+  w_SlCol = ZeroUnlessWithin(col, 0, kMaxRGB);
+  aSCol = GetColorDisp(w_SlCol);
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-  const auto component = [](int v) { return (v < 0 || v > 255) ? 0 : v; };
-  w_SlCol = component(r) + component(g) * 256 + component(b) * 65536;
+  const auto component = [](int v) {
+    return ZeroUnlessWithin(v, 0, kMaxComponent);
+  };
+  w_SlCol = MakeRGB(component(r), component(g), component(b));
   aSCol = w_SlCol;
 }
 
-void TJGdata::A_Attr(int att) {
-  int bits = att & (1 | 2 | 4 | 16);
-  if ((att & 8) != 0 && (att & 16) == 0) bits |= 8;
-  w_Attr = bits;
-}
+void TJGdata::A_Attr(int att) { w_Attr = KeptAttrBits(att); }
 
 // --- Adders with the working attributes --------------------------------
 
@@ -135,19 +134,17 @@ void TJGdata::A_Ten(double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (std::fabs(abai) <= kTolerance) abai = 1.0;
   auto& e = AppendEntity(*this, kMark, EntMark, EntMarkN);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
-  e.bai = abai;
+  e.bai = OneIfNone(abai);
   e.ang = aang;
-  e.cod = acod;
+  e.cod = MarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kTolerance) return;
+  if (!DrawableLength(ar, IfNaN::kAccept)) return;
   auto& e = AppendEntity(*this, kCircle, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
@@ -156,25 +153,23 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  if (ar <= kTolerance) return;
-  // A flat ratio would make the arc unwritable; a circular arc is meant.
-  if (std::fabs(ah) <= kTolerance) ah = 1.0;
+  if (!DrawableLength(ar, IfNaN::kAccept)) return;
   auto& e = AppendEntity(*this, kArc, EntArc, EntArcN);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
   e.sa = asa;
   e.ea = aea;
-  e.he = ah;
+  // A flat ratio would make the arc unwritable; a circular arc is meant.
+  e.he = OneIfNone(ah);
   e.ka = aka;
 }
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
   if (ZeroVector(ax2, ay2) || !HasVisible(am)) return;
-  if (ano < 0 || ano > 9) ano = 0;
   auto& e = AppendEntity(*this, kText, EntText, EntTextN);
-  e.no = ano;
+  e.no = IsTextCode(ano) ? ano : kPlainTextCode;
   SetEntTextType(e);
   e.x1 = ax1;
   e.y1 = ay1;
@@ -197,7 +192,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   e.lin.y1 = ly1;
   e.lin.x2 = lx2;
   e.lin.y2 = ly2;
-  e.txt.no = 2;  // dimension texts are "cs" texts
+  e.txt.no = kDimensionTextCode;
   SetEntTextType(e.txt);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
@@ -233,38 +228,13 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
 
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3, double ax4, double ay4) {
-  // Reductions in order: the first pair of equal points decides whether a
-  // triangle of the other points remains or nothing does.
-  enum class Keep { k134, kNone, k123, k124, kAll };
-  const struct {
-    bool same;
-    Keep keep;
-  } reductions[] = {
-      {SamePoint(ax1, ay1, ax2, ay2), Keep::k134},
-      {SamePoint(ax3, ay3, ax1, ay1), Keep::kNone},
-      {SamePoint(ax4, ay4, ax1, ay1), Keep::k123},
-      {SamePoint(ax3, ay3, ax2, ay2), Keep::k124},
-      {SamePoint(ax4, ay4, ax2, ay2), Keep::kNone},
-      {SamePoint(ax4, ay4, ax3, ay3), Keep::k123},
-  };
-  Keep keep = Keep::kAll;
-  for (const auto& r : reductions) {
-    if (r.same) {
-      keep = r.keep;
-      break;
-    }
-  }
-  switch (keep) {
-    case Keep::k134:
-      return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    case Keep::k123:
-      return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    case Keep::k124:
-      return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    case Keep::kNone:
-      return;
-    case Keep::kAll:
-      break;
+  const double xs[] = {ax1, ax2, ax3, ax4};
+  const double ys[] = {ay1, ay2, ay3, ay4};
+  const GivenCorners kept = ReduceGivenCorners(xs, ys);
+  if (kept.count == 0) return;
+  if (kept.count == 3) {
+    const auto [a, b, c] = kept.triangle;
+    return A_Solid3(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]);
   }
   auto& e = AppendEntity(*this, kSolid4, EntSld4, EntSld4N);
   e.Color = w_SlCol;
@@ -279,15 +249,6 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
 }
 
 namespace {
-
-bool RoundSolidRejected(double ar, double ah) {
-  return ar <= kTolerance || std::fabs(ah) <= kTolerance;
-}
-
-bool RingRejected(double ar, double ah, double ari) {
-  return RoundSolidRejected(ar, ah) || ari <= kTolerance ||
-         ari >= ar - kTolerance;
-}
 
 template <class T>
 void FillRoundSolid(T& e, int colour, double ax, double ay, double ar,
@@ -306,9 +267,8 @@ void FillRoundSolid(T& e, int colour, double ax, double ay, double ar,
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown =
-      jwwgaibu::detail::Listed(jwwgaibu::detail::kSolidCCodes, acod);
-  if (RoundSolidRejected(ar, ah) || !codeKnown) return;
+  if (!DrawableRound(ar, ah, IfNaN::kAccept) || !Listed(kSolidCCodes, acod))
+    return;
   auto& e = AppendEntity(*this, kSolidC, EntSldC, EntSldCN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
@@ -316,9 +276,8 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const bool codeKnown =
-      jwwgaibu::detail::Listed(jwwgaibu::detail::kSolidDCodes, acod);
-  if (RoundSolidRejected(ar, ah) || !codeKnown) return;
+  if (!DrawableRound(ar, ah, IfNaN::kAccept) || !Listed(kSolidECodes, acod))
+    return;
   auto& e = AppendEntity(*this, kSolidE, EntSldE, EntSldEN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
@@ -326,7 +285,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (RingRejected(ar, ah, ari)) return;
+  if (!DrawableRing(ar, ah, ari, IfNaN::kAccept)) return;
   auto& e = AppendEntity(*this, kSolidO, EntSldO, EntSldON);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
@@ -334,7 +293,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  if (RingRejected(ar, ah, ari)) return;
+  if (!DrawableRing(ar, ah, ari, IfNaN::kAccept)) return;
   auto& e = AppendEntity(*this, kSolidG, EntSldG, EntSldGN);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
@@ -386,7 +345,7 @@ void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
   TJwwEntDim& e = EntDim[static_cast<std::size_t>(EntDimN - 1)];
   e.lin.att = at;
   e.txt.att = at;
-  if (e.txt.cn >= 1 && e.txt.cn <= 10)
+  if (IsTableTextType(e.txt.cn))
     e.txt.att.Col = Mojisyu[static_cast<std::size_t>(e.txt.cn)].col;
 }
 

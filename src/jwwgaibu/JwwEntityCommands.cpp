@@ -1,53 +1,45 @@
 // The entity commands: one drawing entity as command lines, each item after
 // the first preceded by one blank. Degenerate geometry writes nothing.
-#include <algorithm>         // std::any_of, std::find, std::min
+#include <algorithm>         // std::min
 #include <climits>           // INT_MAX
-#include <cmath>             // std::fabs, std::trunc
 #include <cstddef>           // std::size_t
 #include <initializer_list>  // value lists of a line
 #include <string>            // std::u16string
 #include <utility>           // std::move
 
+#include "CommandFormat.h"
 #include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "SolidReduction.h"
 
 namespace {
 
-using jwwgaibu::detail::HasVisible;
-using jwwgaibu::detail::kTolerance;
-using jwwgaibu::detail::Listed;
-using jwwgaibu::detail::SamePoint;
-using jwwgaibu::detail::ZeroVector;
+using namespace jwwgaibu::detail;  // the format's vocabulary, geometric tests
+namespace K = jwwgaibu::detail::keyword;
 
-// A line of `prefix` followed by the reals, one blank before each real but
-// the first when the prefix is empty (a plain line has no keyword).
-std::u16string Reals(std::u16string_view prefix,
+// A line of `keyword` followed by the reals, each after one blank; a plain
+// line has no keyword, and no blank before its first real.
+std::u16string Reals(std::string_view keyword,
                      std::initializer_list<double> values,
                      std::size_t extra = 0) {
-  std::u16string line;
-  line.reserve(prefix.size() + values.size() * 18 + extra);
-  line.append(prefix);
-  bool first = prefix.empty() || prefix.back() == u' ';
+  std::u16string line = CommandLine(keyword, values.size() * 18 + extra);
+  bool blank = !keyword.empty();
   for (const double v : values) {
-    if (!first) line += u' ';
-    first = false;
+    if (blank) line += u' ';
+    blank = true;
     line += RealToStr(v);
   }
   return line;
 }
 
-// Text keywords by text code; any other code is a plain "ch" text.
-constexpr const char16_t* kTextKeywords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                             u"cp", u"ct", u"ck", u"cz", u"c2"};
-
-const char16_t* TextKeyword(int no) {
-  return no >= 1 && no <= 9 ? kTextKeywords[no] : kTextKeywords[0];
+std::string_view TextKeyword(int code) {
+  return kTextWords[IsTextCode(code) ? code : kPlainTextCode];
 }
 
 // keyword x1 y1 x2 y2 "text: the double quote keeps the text's blanks.
-std::u16string TextLine(std::u16string_view keyword, double x1, double y1,
+std::u16string TextLine(std::string_view keyword, double x1, double y1,
                         double x2, double y2, std::u16string_view m) {
   std::u16string line = Reals(keyword, {x1, y1, x2, y2}, 3 + m.size());
   line += u" \"";
@@ -55,17 +47,9 @@ std::u16string TextLine(std::u16string_view keyword, double x1, double y1,
   return line;
 }
 
-bool CircularOk(double r, double h) {
-  return r > kTolerance && std::fabs(h) > kTolerance;
-}
-
-bool RingOk(double r, double h, double ri) {
-  return CircularOk(r, h) && ri > kTolerance && ri < r - kTolerance;
-}
-
-std::u16string CodedLine(std::u16string_view prefix,
+std::u16string CodedLine(std::string_view keyword,
                          std::initializer_list<double> values, int cod) {
-  std::u16string line = Reals(prefix, values, 12);
+  std::u16string line = Reals(keyword, values, 12);
   line += u' ';
   line += ToStr(cod);
   return line;
@@ -75,12 +59,12 @@ std::u16string CodedLine(std::u16string_view prefix,
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (SamePoint(x1, y1, x2, y2)) return;
-  PushMem(Reals(u"", {x1, y1, x2, y2}));
+  PushMem(Reals({}, {x1, y1, x2, y2}));
 }
 
-void TJGdata::S_PLineStart() { PushMem(std::u16string(u"pl")); }
+void TJGdata::S_PLineStart() { PushMem(CommandLine(K::kPolyline)); }
 
-void TJGdata::S_PLineEnd() { PushMem(std::u16string(u"#")); }
+void TJGdata::S_PLineEnd() { PushMem(CommandLine(K::kModeEnd)); }
 
 void TJGdata::S_PLine() {
   // The count is a public field: never walk past the buffer.
@@ -114,23 +98,21 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
   t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
 }
 
-void TJGdata::S_Ten(double x, double y) { PushMem(Reals(u"pt ", {x, y})); }
+void TJGdata::S_Ten(double x, double y) { PushMem(Reals(K::kPoint, {x, y})); }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (std::fabs(bai) <= kTolerance) bai = 1;
-  PushMem(CodedLine(u"pt ", {x, y, bai, ang}, cod));
+  PushMem(CodedLine(K::kPoint, {x, y, OneIfNone(bai), ang}, MarkCode(cod)));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (!(r > kTolerance)) return;
-  PushMem(Reals(u"ci ", {x, y, r}));
+  if (!DrawableLength(r, IfNaN::kRefuse)) return;
+  PushMem(Reals(K::kCircle, {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
                     double h, double ka) {
-  if (!CircularOk(r, h)) return;
-  PushMem(Reals(u"ci ", {x, y, r, sa, ea, h, ka}));
+  if (!DrawableRound(r, h, IfNaN::kRefuse)) return;
+  PushMem(Reals(K::kCircle, {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2,
@@ -147,14 +129,14 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
     measured = jwwgaibu::detail::MeasuredLength(lx1, ly1, lx2, ly2);
     m = measured;
   }
-  PushMem(std::u16string(u"msg"));
-  PushMem(Reals(u"", {lx1, ly1, lx2, ly2}));
-  PushMem(TextLine(u"cs ", tx1, ty1, tx2, ty2, m));
+  PushMem(CommandLine(K::kDimension));
+  PushMem(Reals({}, {lx1, ly1, lx2, ly2}));
+  PushMem(TextLine(TextKeyword(kDimensionTextCode), tx1, ty1, tx2, ty2, m));
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (SamePoint(x1, y1, x2, y2)) return;
-  PushMem(Reals(u"sl ", {x1, y1, x2, y2}));
+  PushMem(Reals(K::kSolid, {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
@@ -162,59 +144,44 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
   if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) ||
       SamePoint(x3, y3, x1, y1))
     return;
-  PushMem(Reals(u"sl ", {x1, y1, x2, y2, x3, y3}));
+  PushMem(Reals(K::kSolid, {x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
                        double y3, double x4, double y4) {
-  // The first coincidence found decides; the order is the host's.
-  enum class Act { Drop, P134, P123, P124 };
-  struct Case {
-    int a, b;
-    Act act;
-  };
-  static constexpr Case kCases[] = {
-      {1, 2, Act::P134}, {1, 3, Act::Drop}, {1, 4, Act::P123},
-      {2, 3, Act::P124}, {2, 4, Act::Drop}, {3, 4, Act::P123},
-  };
-  const double xs[] = {0, x1, x2, x3, x4};
-  const double ys[] = {0, y1, y2, y3, y4};
-  for (const auto& c : kCases) {
-    if (!SamePoint(xs[c.a], ys[c.a], xs[c.b], ys[c.b])) continue;
-    switch (c.act) {
-      case Act::Drop:
-        return;
-      case Act::P134:
-        return S_Solid3(x1, y1, x3, y3, x4, y4);
-      case Act::P123:
-        return S_Solid3(x1, y1, x2, y2, x3, y3);
-      case Act::P124:
-        return S_Solid3(x1, y1, x2, y2, x4, y4);
-    }
+  const double xs[] = {x1, x2, x3, x4};
+  const double ys[] = {y1, y2, y3, y4};
+  const GivenCorners kept = ReduceGivenCorners(xs, ys);
+  if (kept.count == 0) return;
+  if (kept.count == 3) {
+    const auto [a, b, c] = kept.triangle;
+    return S_Solid3(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]);
   }
-  PushMem(Reals(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
+  PushMem(Reals(K::kSolid, {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(jwwgaibu::detail::kSolidCCodes, cod)) return;
-  PushMem(CodedLine(u"sc ", {x, y, r, h, ka, sa, da}, cod));
+  if (!DrawableRound(r, h, IfNaN::kRefuse) || !Listed(kSolidCCodes, cod))
+    return;
+  PushMem(CodedLine(K::kSolidC, {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!CircularOk(r, h) || !Listed(jwwgaibu::detail::kSolidDCodes, cod)) return;
-  PushMem(CodedLine(u"se ", {x, y, r, h, ka, sa, da}, cod));
+  if (!DrawableRound(r, h, IfNaN::kRefuse) || !Listed(kSolidECodes, cod))
+    return;
+  PushMem(CodedLine(K::kSolidE, {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!RingOk(r, h, ri)) return;
-  PushMem(Reals(u"so ", {x, y, r, h, ka, sa, da, ri}));
+  if (!DrawableRing(r, h, ri, IfNaN::kRefuse)) return;
+  PushMem(Reals(K::kSolidO, {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!RingOk(r, h, ri)) return;
-  PushMem(Reals(u"sg ", {x, y, r, h, ka, sa, da, ri}));
+  if (!DrawableRing(r, h, ri, IfNaN::kRefuse)) return;
+  PushMem(Reals(K::kSolidG, {x, y, r, h, ka, sa, da, ri}));
 }

@@ -23,11 +23,13 @@
 #include <string_view>  // std::string_view, std::u16string_view
 #include <vector>       // entity lists
 
+#include "CommandFormat.h"
 #include "EntityKind.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "NumberGrammar.h"
+#include "SolidReduction.h"
 #include "Tokenizer.h"
 #include "platform/FileBuffer.h"
 #include "platform/MemoryHint.h"
@@ -35,17 +37,10 @@
 
 namespace {
 
-using namespace jwwgaibu::detail;  // kind codes
+using namespace jwwgaibu::detail;  // kind codes, the format's vocabulary
+using jwwgaibu::kGroupCount;
 
 using Fields = jwwgaibu::detail::LineFields;
-
-// Text keywords; a text's `no` is the keyword's place in this list.
-constexpr std::string_view kTextWords[] = {"ch", "cv", "cs", "cr", "co",
-                                           "cp", "ct", "ck", "cz", "c2"};
-constexpr int kDimensionTextCode = 2;  // "cs" closes a waiting dimension
-
-// Attribute-bit lines; "z1" sets bit 0, "z5" bit 4.
-constexpr std::string_view kAttrBitWords[] = {"z1", "z2", "z3", "z4", "z5"};
 
 // The read part of the file goes back to the system in steps of this size.
 constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
@@ -97,8 +92,6 @@ int LayerDigit(std::string_view f0) {
   return std::max(0, jwwgaibu::detail::number::HexValue(f0[2]));
 }
 
-bool InLayerRange(int v) { return v >= 0 && v <= 15; }
-
 // UTF-16 code units as bytes that the rules can read: ASCII stays one byte,
 // every other unit becomes three bytes from 0x80 up, so that a text comes
 // back unit for unit, an unpaired surrogate included.
@@ -131,54 +124,6 @@ void AppendUnits(std::u16string& out, std::string_view bytes) {
   }
 }
 
-struct Point {
-  double x = 0.0, y = 0.0;
-};
-
-// Solid corners given by the host count as one point when they lie this
-// close, so that degenerate solids are stored with fewer corners.
-bool Same(const Point& a, const Point& b) {
-  constexpr double kTolerance = 1e-12;
-  return std::fabs(a.x - b.x) <= kTolerance &&
-         std::fabs(a.y - b.y) <= kTolerance;
-}
-
-// Which corners of an "sl" line coincide: same[a][b] for corners a, b.
-struct Coincidence {
-  bool same[4][4] = {};
-  bool operator()(int a, int b) const { return same[a][b]; }
-};
-
-// One way of storing an "sl" line: when `applies`, a solid of `kind` made of
-// the corners `corners` (0-based), as many as the kind has.
-struct Reduction {
-  bool (*applies)(const Coincidence&);
-  int kind;
-  std::array<int, 4> corners;
-};
-
-// Three corners: the first case that applies is taken.
-constexpr Reduction kThreeCornerReductions[] = {
-    {[](const Coincidence& s) { return s(0, 1); }, kSolid2, {0, 2}},
-    {[](const Coincidence& s) { return s(1, 2); }, kSolid2, {0, 1}},
-    {[](const Coincidence&) { return true; }, kSolid3, {0, 1, 2}},
-};
-
-// Four corners: the first case that applies is taken.
-constexpr Reduction kFourCornerReductions[] = {
-    {[](const Coincidence& s) { return s(0, 1) && s(0, 2); }, kSolid2, {0, 3}},
-    {[](const Coincidence& s) { return s(1, 2) && s(1, 3); }, kSolid2, {0, 1}},
-    {[](const Coincidence& s) { return s(0, 1) && s(2, 3); }, kSolid2, {0, 2}},
-    {[](const Coincidence& s) { return s(3, 0) || s(3, 1) || s(3, 2); },
-     kSolid3,
-     {0, 1, 2}},
-    {[](const Coincidence& s) { return s(2, 0) || s(2, 1); },
-     kSolid3,
-     {0, 1, 3}},
-    {[](const Coincidence& s) { return s(1, 0); }, kSolid3, {0, 2, 3}},
-    {[](const Coincidence&) { return true; }, kSolid4, {0, 1, 2, 3}},
-};
-
 }  // namespace
 
 // The reader of one file: its rule list, the handlers, and the two passes
@@ -191,7 +136,7 @@ struct TJGdata::Reader {
   // What the first pass learns: how many entities of each kind the file
   // adds, following dimension mode as the rules do.
   struct Counts {
-    std::array<std::size_t, 16> kinds{};
+    std::array<std::size_t, kKindSlots> kinds{};
     bool dimension = false;
   };
 
@@ -210,7 +155,7 @@ struct TJGdata::Reader {
     Tally tally;  // for the lines that add an entity or change the mode
   };
 
-  static const std::array<Rule, 42> kRules;
+  static const Rule kRules[];
 
   Reader(TJGdata& data, Form form) : d(data), form(form) {}
 
@@ -221,7 +166,7 @@ struct TJGdata::Reader {
   // The input ends in a byte of a multi-byte character, which a UTF-8
   // decoder treats as cut off by the end rather than by a next byte.
   bool endsInCharacter = false;
-  std::array<BlockPlan, 16> plans{};  // 0: EntNo; 1..15: by kind code
+  std::array<BlockPlan, kKindSlots> plans{};  // 0: EntNo; then by kind code
 
   // Reads every line of `text`. `released(n)` learns that the first n bytes
   // will not be looked at again.
@@ -272,7 +217,7 @@ struct TJGdata::Reader {
       const auto first = static_cast<unsigned char>(rest[0]);
       const bool kept = first > ' ' && first != '"' && first != '=';
       const Candidates& candidates =
-          ByFirstByte()[std::min<std::size_t>(first, 128)];
+          ByFirstByte()[std::min(std::size_t{first}, kOtherFirstByte)];
       std::size_t length = 0;
       const Rule* rule = nullptr;
       bool split = true;
@@ -396,6 +341,11 @@ struct TJGdata::Reader {
   // short: the first eight bytes of F0, taken as one number, meet a word in
   // one comparison. Most lines are coordinates, which only two rules can
   // take, so the lookup saves trying the whole list on every line.
+  // One list per ASCII first byte, and the last for every other byte (and
+  // for an empty F0).
+  static constexpr std::size_t kOtherFirstByte = 128;
+  static constexpr std::size_t kFirstByteSlots = kOtherFirstByte + 1;
+  static constexpr std::size_t kMostCandidates = 64;
   struct Candidate {
     std::uint64_t bytes = 0;  // the word's first eight bytes, zeros after
     std::uint64_t mask = 0;   // ones over those bytes
@@ -407,7 +357,7 @@ struct TJGdata::Reader {
   };
   struct Candidates {
     // Room for every word of the list (55), should one byte start them all.
-    std::array<Candidate, 64> tests;
+    std::array<Candidate, kMostCandidates> tests;
     std::size_t count = 0;
     bool keywordless = true;  // no rule here tests F0 for a keyword
   };
@@ -451,48 +401,16 @@ struct TJGdata::Reader {
     return c;
   }
 
-  static const std::array<Candidates, 129>& ByFirstByte() {
-    static const std::array<Candidates, 129> table = [] {
-      std::array<Candidates, 129> t{};
-      for (std::size_t c = 0; c < t.size(); ++c) {
-        const auto add = [&](const Rule& rule, std::string_view word) {
-          t[c].tests[t[c].count++] = Compile(rule, word);
-          if (rule.match != Match::Any && rule.match != Match::Contains)
-            t[c].keywordless = false;
-        };
-        for (const Rule& rule : kRules) {
-          const auto starts = [c](std::string_view word) {
-            return c == static_cast<unsigned char>(word[0]);
-          };
-          switch (rule.match) {
-            case Match::Is:
-            case Match::Begins:
-              if (starts(rule.word)) add(rule, rule.word);
-              break;
-            case Match::OneOf:
-              for (const auto word : rule.words)
-                if (starts(word)) add(rule, word);
-              break;
-            case Match::Contains:
-            case Match::Any:
-              add(rule, rule.word);
-              break;
-          }
-        }
-      }
-      return t;
-    }();
-    return table;
-  }
+  static const std::array<Candidates, kFirstByteSlots>& ByFirstByte();
 
   // The first rule that takes the line, or none. A rule whose keyword fits
   // but whose field count does not lets the line go on down the list.
   const Rule* Choose(const Fields& f) const {
     const std::string_view f0 = f[0];
     const std::size_t first =
-        f0.empty()
-            ? 128
-            : std::min<std::size_t>(128, static_cast<unsigned char>(f0[0]));
+        f0.empty() ? kOtherFirstByte
+                   : std::min(std::size_t{static_cast<unsigned char>(f0[0])},
+                              kOtherFirstByte);
     const Candidates& candidates = ByFirstByte()[first];
     const std::uint64_t head = f.FirstBytes();
     const int n = f.Count();
@@ -532,23 +450,27 @@ struct TJGdata::Reader {
     r.d.Jikukaku = Real(f, 1);
   }
   static void GroupScales(Reader& r, const Fields& f) {
-    for (int g = 0; g < 16; ++g) r.d.LGrpScale[g] = Real(f, g + 1);
+    for (int g = 0; g < kGroupCount; ++g) r.d.LGrpScale[g] = Real(f, g + 1);
   }
   static void SheetSize(Reader& r, const Fields& f) {
     r.d.ZumenXsize = Real(f, 1);
     r.d.ZumenYsize = Real(f, 2);
   }
   static void TextWidths(Reader& r, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].mw = Real(f, k);
+    for (int k = kFirstTextType; k <= kLastTextType; ++k)
+      r.d.Mojisyu[k].mw = Real(f, k);
   }
   static void TextHeights(Reader& r, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].mh = Real(f, k);
+    for (int k = kFirstTextType; k <= kLastTextType; ++k)
+      r.d.Mojisyu[k].mh = Real(f, k);
   }
   static void TextSpacings(Reader& r, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].md = Real(f, k);
+    for (int k = kFirstTextType; k <= kLastTextType; ++k)
+      r.d.Mojisyu[k].md = Real(f, k);
   }
   static void TextColours(Reader& r, const Fields& f) {
-    for (int k = 1; k <= 10; ++k) r.d.Mojisyu[k].col = Integer(f, k);
+    for (int k = kFirstTextType; k <= kLastTextType; ++k)
+      r.d.Mojisyu[k].col = Integer(f, k);
   }
   static void DimensionsOn(Reader& r, const Fields&) { r.d.Zusun = true; }
   static void Area(Reader& r, const Fields& f) {
@@ -578,13 +500,13 @@ struct TJGdata::Reader {
     }
   }
   static void GroupName(Reader& r, const Fields& f) {
-    if (!InLayerRange(r.d.w_LGrp)) return;
+    if (!IsGroup(r.d.w_LGrp)) return;
     r.BuildName(r.d.LGrpName[r.d.w_LGrp], f);
   }
   static void LayerName(Reader& r, const Fields& f) {
     TJGdata& d = r.d;
-    if (!InLayerRange(d.w_LGrp) || !InLayerRange(d.w_Lay)) return;
-    r.BuildName(d.LayName[d.w_LGrp * 16 + d.w_Lay], f);
+    if (!IsGroup(d.w_LGrp) || !IsLayer(d.w_Lay)) return;
+    r.BuildName(d.LayName[LayerIndex(d.w_LGrp, d.w_Lay)], f);
   }
   static void Group(Reader& r, const Fields& f) {
     TJGdata& d = r.d;
@@ -605,8 +527,8 @@ struct TJGdata::Reader {
       d.w_FlgLay = false;
     }
     d.w_Lay = l;
-    if (f.Count() >= 2 && InLayerRange(d.w_LGrp))
-      d.LayStat[d.w_LGrp * 16 + l] = Integer(f, 1);
+    if (f.Count() >= 2 && IsGroup(d.w_LGrp))
+      d.LayStat[LayerIndex(d.w_LGrp, l)] = Integer(f, 1);
     d.w_CrvFl = false;
   }
 
@@ -620,7 +542,7 @@ struct TJGdata::Reader {
       d.w_FlgCol = false;
     }
     d.w_Col = c;
-    if (c == 10 && f.Count() >= 2) d.w_SlCol = Integer(f, 1);
+    if (c == kSolidPen && f.Count() >= 2) d.w_SlCol = Integer(f, 1);
     d.w_CrvFl = false;
   }
   static void LineType(Reader& r, const Fields& f) {
@@ -654,7 +576,7 @@ struct TJGdata::Reader {
     TJGdata& d = r.d;
     const int m = KeywordNumber(f[0]);
     // Only the free type 0 carries its own sizes and colour.
-    const bool sizes = m == 0 && f.Count() >= 5;
+    const bool sizes = m == kFreeTextType && f.Count() >= 5;
     if (d.w_FlgMjs) {
       d.CurMjs = m;
       if (sizes) {
@@ -676,10 +598,9 @@ struct TJGdata::Reader {
   }
   static void BasePoint(Reader& r, const Fields& f) {
     const std::string_view f0 = f[0];
-    int b = jwwgaibu::detail::ReadInt(
+    const int b = jwwgaibu::detail::ReadInt(
         f0.substr(std::min<std::size_t>(2, f0.size()), 1));
-    if (b < 0 || b > 8) b = 0;
-    r.d.w_Mbs = b;
+    r.d.w_Mbs = ZeroUnlessWithin(b, 0, kMaxBasePoint);
     r.d.w_CrvFl = false;
   }
   static void AttrBit(Reader& r, const Fields& f) {
@@ -727,7 +648,7 @@ struct TJGdata::Reader {
       sta = m + 1;
     }
     const int k = jwwgaibu::detail::ReadInt(index);
-    if (k < 1 || k > 99) return;
+    if (k < 1 || k > kLastIndexedPoint) return;
     TJwwIndPoint& point = d.IPoints[k];
     point.flg = true;
     point.x = Real(f, 1);
@@ -856,7 +777,7 @@ struct TJGdata::Reader {
   }
 
   // Stores an "sl" line's corners as the solid that `reduction` chooses.
-  void AddSolid(const Reduction& reduction, const Point* p) {
+  void AddSolid(const ReadReduction& reduction, const ReadCorner* p) {
     const auto c = [&](int k) { return p[reduction.corners[k]]; };
     switch (reduction.kind) {
       case kSolid2: {
@@ -884,28 +805,24 @@ struct TJGdata::Reader {
   }
   // Reads the corners of an "sl" line into `p` and chooses its reduction.
   template <std::size_t N>
-  static const Reduction& Reduce(const Fields& f, int corners,
-                                 const Reduction (&reductions)[N], Point* p) {
-    Coincidence same;
+  static const ReadReduction& Reduce(const Fields& f, int corners,
+                                     const ReadReduction (&reductions)[N],
+                                     ReadCorner* p) {
     for (int k = 0; k < corners; ++k)
-      p[k] = Point{Real(f, 2 * k + 1), Real(f, 2 * k + 2)};
-    for (int a = 0; a < corners; ++a)
-      for (int b = 0; b < corners; ++b) same.same[a][b] = Same(p[a], p[b]);
-    for (const Reduction& r : reductions) {
-      if (r.applies(same)) return r;
-    }
-    return reductions[N - 1];  // the last case always applies
+      p[k] = ReadCorner{Real(f, 2 * k + 1), Real(f, 2 * k + 2)};
+    return ReduceReadCorners(p, corners, reductions);
   }
   static void Solid2(Reader& r, const Fields& f) {
-    const Point p[2] = {{Real(f, 1), Real(f, 2)}, {Real(f, 3), Real(f, 4)}};
-    r.AddSolid(Reduction{nullptr, kSolid2, {0, 1}}, p);
+    const ReadCorner p[2] = {{Real(f, 1), Real(f, 2)},
+                             {Real(f, 3), Real(f, 4)}};
+    r.AddSolid(ReadReduction{nullptr, kSolid2, {0, 1}}, p);
   }
   static void Solid3(Reader& r, const Fields& f) {
-    Point p[4];
+    ReadCorner p[4];
     r.AddSolid(Reduce(f, 3, kThreeCornerReductions, p), p);
   }
   static void Solid4(Reader& r, const Fields& f) {
-    Point p[4];
+    ReadCorner p[4];
     r.AddSolid(Reduce(f, 4, kFourCornerReductions, p), p);
   }
 
@@ -979,13 +896,13 @@ struct TJGdata::Reader {
     c.dimension = false;
   }
   static void CountSolid3(Counts& c, const Fields& f) {
-    Point p[4];
+    ReadCorner p[4];
     ++c.kinds[static_cast<std::size_t>(
         Reduce(f, 3, kThreeCornerReductions, p).kind)];
     c.dimension = false;
   }
   static void CountSolid4(Counts& c, const Fields& f) {
-    Point p[4];
+    ReadCorner p[4];
     ++c.kinds[static_cast<std::size_t>(
         Reduce(f, 4, kFourCornerReductions, p).kind)];
     c.dimension = false;
@@ -1000,63 +917,212 @@ struct TJGdata::Reader {
 };
 
 // The rule list, tried in this order; the first rule whose keyword test and
-// field-count test both pass takes the line.
-const std::array<TJGdata::Reader::Rule, 42> TJGdata::Reader::kRules = {{
-    /* 1 */ {Match::Contains, "file=", {}, Need::Any, 0, &DrawingFile, nullptr},
-    /* 2 */ {Match::Is, "hk", {}, Need::AtLeast, 2, &AxisAngle, nullptr},
-    /* 3 */ {Match::Is, "hs", {}, Need::AtLeast, 17, &GroupScales, nullptr},
-    /* 4 */ {Match::Is, "hzs", {}, Need::AtLeast, 3, &SheetSize, nullptr},
-    /* 5 */ {Match::Is, "hcw", {}, Need::AtLeast, 11, &TextWidths, nullptr},
-    /* 6 */ {Match::Is, "hch", {}, Need::AtLeast, 11, &TextHeights, nullptr},
-    /* 7 */ {Match::Is, "hcd", {}, Need::AtLeast, 11, &TextSpacings, nullptr},
-    /* 8 */ {Match::Is, "hcc", {}, Need::AtLeast, 11, &TextColours, nullptr},
-    /* 9 */ {Match::Is, "bz", {}, Need::Any, 0, &DimensionsOn, nullptr},
-    /* 10 */ {Match::Is, "hn", {}, Need::AtLeast, 5, &Area, nullptr},
-    /* 11 */ {Match::Is, "hrgb", {}, Need::AtLeast, 9, &ColourTable, nullptr},
-    /* 12 */ {Match::Begins, "lgn", {}, Need::Any, 0, &GroupName, nullptr},
-    /* 13 */ {Match::Begins, "lyn", {}, Need::Any, 0, &LayerName, nullptr},
-    /* 14 */ {Match::Begins, "lg", {}, Need::Any, 0, &Group, nullptr},
-    /* 15 */ {Match::Begins, "ly", {}, Need::Any, 0, &Layer, nullptr},
-    /* 16 */ {Match::Begins, "lc", {}, Need::Any, 0, &PenColour, nullptr},
-    /* 17 */ {Match::Begins, "lt", {}, Need::Any, 0, &LineType, nullptr},
-    /* 18 */ {Match::Begins, "lw", {}, Need::Any, 0, &LineWidth, nullptr},
-    /* 19 */ {Match::Begins, "cn$", {}, Need::Any, 0, &Font, nullptr},
-    /* 20 */ {Match::Begins, "cn", {}, Need::Any, 0, &TextType, nullptr},
-    /* 21 */ {Match::Begins, "cc", {}, Need::Any, 0, &BasePoint, nullptr},
+// field-count test both pass takes the line. The numbers name the rules.
+namespace K = jwwgaibu::detail::keyword;
+const TJGdata::Reader::Rule TJGdata::Reader::kRules[] = {
+    /* 1 */ {Match::Contains,
+             K::kDrawingFile,
+             {},
+             Need::Any,
+             0,
+             &DrawingFile,
+             nullptr},
+    /* 2 */
+    {Match::Is, K::kAxisAngle, {}, Need::AtLeast, 2, &AxisAngle, nullptr},
+    /* 3 */
+    {Match::Is,
+     K::kGroupScales,
+     {},
+     Need::AtLeast,
+     1 + kGroupCount,
+     &GroupScales,
+     nullptr},
+    /* 4 */
+    {Match::Is, K::kSheetSize, {}, Need::AtLeast, 3, &SheetSize, nullptr},
+    /* 5 */
+    {Match::Is,
+     K::kTextWidths,
+     {},
+     Need::AtLeast,
+     1 + kLastTextType,
+     &TextWidths,
+     nullptr},
+    /* 6 */
+    {Match::Is,
+     K::kTextHeights,
+     {},
+     Need::AtLeast,
+     1 + kLastTextType,
+     &TextHeights,
+     nullptr},
+    /* 7 */
+    {Match::Is,
+     K::kTextSpacings,
+     {},
+     Need::AtLeast,
+     1 + kLastTextType,
+     &TextSpacings,
+     nullptr},
+    /* 8 */
+    {Match::Is,
+     K::kTextColours,
+     {},
+     Need::AtLeast,
+     1 + kLastTextType,
+     &TextColours,
+     nullptr},
+    /* 9 */
+    {Match::Is, K::kDimensionsOn, {}, Need::Any, 0, &DimensionsOn, nullptr},
+    /* 10 */ {Match::Is, K::kArea, {}, Need::AtLeast, 5, &Area, nullptr},
+    /* 11 */
+    {Match::Is, K::kColourTable, {}, Need::AtLeast, 9, &ColourTable, nullptr},
+    /* 12 */
+    {Match::Begins, K::kGroupName, {}, Need::Any, 0, &GroupName, nullptr},
+    /* 13 */
+    {Match::Begins, K::kLayerName, {}, Need::Any, 0, &LayerName, nullptr},
+    /* 14 */ {Match::Begins, K::kGroup, {}, Need::Any, 0, &Group, nullptr},
+    /* 15 */ {Match::Begins, K::kLayer, {}, Need::Any, 0, &Layer, nullptr},
+    /* 16 */
+    {Match::Begins, K::kPenColour, {}, Need::Any, 0, &PenColour, nullptr},
+    /* 17 */
+    {Match::Begins, K::kLineType, {}, Need::Any, 0, &LineType, nullptr},
+    /* 18 */
+    {Match::Begins, K::kLineWidth, {}, Need::Any, 0, &LineWidth, nullptr},
+    /* 19 */ {Match::Begins, K::kFont, {}, Need::Any, 0, &Font, nullptr},
+    /* 20 */
+    {Match::Begins, K::kTextType, {}, Need::Any, 0, &TextType, nullptr},
+    /* 21 */
+    {Match::Begins, K::kBasePoint, {}, Need::Any, 0, &BasePoint, nullptr},
     /* 22 */ {Match::OneOf, {}, kAttrBitWords, Need::Any, 0, &AttrBit, nullptr},
-    /* 23 */ {Match::Begins, "pn", {}, Need::Any, 0, &PointColour, nullptr},
-    /* 24 */ {Match::Is, "pl", {}, Need::Any, 0, &PolylineStart, &CountModeEnd},
+    /* 23 */
+    {Match::Begins, K::kPointColour, {}, Need::Any, 0, &PointColour, nullptr},
+    /* 24 */
+    {Match::Is, K::kPolyline, {}, Need::Any, 0, &PolylineStart, &CountModeEnd},
     /* 25 */
-    {Match::Is, "msg", {}, Need::Any, 0, &DimensionStart, &CountDimensionStart},
-    /* 26 */ {Match::Is, "#", {}, Need::Any, 0, &ModeEnd, &CountModeEnd},
+    {Match::Is,
+     K::kDimension,
+     {},
+     Need::Any,
+     0,
+     &DimensionStart,
+     &CountDimensionStart},
+    /* 26 */
+    {Match::Is, K::kModeEnd, {}, Need::Any, 0, &ModeEnd, &CountModeEnd},
     /* 27 */
-    {Match::Begins, "hp", {}, Need::AtLeast, 3, &IndexedPoint, nullptr},
-    /* 28 */ {Match::Begins, "hhp", {}, Need::Any, 0, &NextPointNo, nullptr},
+    {Match::Begins,
+     K::kIndexedPoint,
+     {},
+     Need::AtLeast,
+     3,
+     &IndexedPoint,
+     nullptr},
+    /* 28 */
+    {Match::Begins, K::kNextPointNo, {}, Need::Any, 0, &NextPointNo, nullptr},
     /* 29 */
-    {Match::Is, "ci", {}, Need::Exactly, 4, &Circle, &CountEntity<kCircle>},
-    /* 30 */ {Match::Is, "ci", {}, Need::AtLeast, 8, &Arc, &CountEntity<kArc>},
+    {Match::Is,
+     K::kCircle,
+     {},
+     Need::Exactly,
+     4,
+     &Circle,
+     &CountEntity<kCircle>},
+    /* 30 */
+    {Match::Is, K::kCircle, {}, Need::AtLeast, 8, &Arc, &CountEntity<kArc>},
     /* 31 */
     {Match::OneOf, {}, kTextWords, Need::AtLeast, 6, &Text, &CountText},
     /* 32 */
-    {Match::Is, "pt", {}, Need::Exactly, 3, &PointEntity, &CountEntity<kPoint>},
+    {Match::Is,
+     K::kPoint,
+     {},
+     Need::Exactly,
+     3,
+     &PointEntity,
+     &CountEntity<kPoint>},
     /* 33 */
-    {Match::Is, "pt", {}, Need::AtLeast, 6, &Mark, &CountEntity<kMark>},
+    {Match::Is, K::kPoint, {}, Need::AtLeast, 6, &Mark, &CountEntity<kMark>},
     /* 34 */
-    {Match::Is, "BL", {}, Need::AtLeast, 4, &Block, &CountEntity<kBlock>},
+    {Match::Is, K::kBlock, {}, Need::AtLeast, 4, &Block, &CountEntity<kBlock>},
     /* 35 */
-    {Match::Is, "sl", {}, Need::Exactly, 5, &Solid2, &CountEntity<kSolid2>},
-    /* 36 */ {Match::Is, "sl", {}, Need::Exactly, 7, &Solid3, &CountSolid3},
-    /* 37 */ {Match::Is, "sl", {}, Need::AtLeast, 9, &Solid4, &CountSolid4},
+    {Match::Is,
+     K::kSolid,
+     {},
+     Need::Exactly,
+     5,
+     &Solid2,
+     &CountEntity<kSolid2>},
+    /* 36 */
+    {Match::Is, K::kSolid, {}, Need::Exactly, 7, &Solid3, &CountSolid3},
+    /* 37 */
+    {Match::Is, K::kSolid, {}, Need::AtLeast, 9, &Solid4, &CountSolid4},
     /* 38 */
-    {Match::Is, "sc", {}, Need::AtLeast, 9, &SolidC, &CountEntity<kSolidC>},
+    {Match::Is,
+     K::kSolidC,
+     {},
+     Need::AtLeast,
+     9,
+     &SolidC,
+     &CountEntity<kSolidC>},
     /* 39 */
-    {Match::Is, "se", {}, Need::AtLeast, 9, &SolidE, &CountEntity<kSolidE>},
+    {Match::Is,
+     K::kSolidE,
+     {},
+     Need::AtLeast,
+     9,
+     &SolidE,
+     &CountEntity<kSolidE>},
     /* 40 */
-    {Match::Is, "so", {}, Need::AtLeast, 9, &SolidO, &CountEntity<kSolidO>},
+    {Match::Is,
+     K::kSolidO,
+     {},
+     Need::AtLeast,
+     9,
+     &SolidO,
+     &CountEntity<kSolidO>},
     /* 41 */
-    {Match::Is, "sg", {}, Need::AtLeast, 9, &SolidG, &CountEntity<kSolidG>},
+    {Match::Is,
+     K::kSolidG,
+     {},
+     Need::AtLeast,
+     9,
+     &SolidG,
+     &CountEntity<kSolidG>},
     /* 42 */ {Match::Any, {}, {}, Need::Exactly, 4, &Line, &CountLine},
-}};
+};
+
+const std::array<TJGdata::Reader::Candidates, TJGdata::Reader::kFirstByteSlots>&
+TJGdata::Reader::ByFirstByte() {
+  static const std::array<Candidates, kFirstByteSlots> table = [] {
+    std::array<Candidates, kFirstByteSlots> t{};
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      const auto add = [&](const Rule& rule, std::string_view word) {
+        t[c].tests[t[c].count++] = Compile(rule, word);
+        if (rule.match != Match::Any && rule.match != Match::Contains)
+          t[c].keywordless = false;
+      };
+      for (const Rule& rule : kRules) {
+        const auto starts = [c](std::string_view word) {
+          return c == static_cast<unsigned char>(word[0]);
+        };
+        switch (rule.match) {
+          case Match::Is:
+          case Match::Begins:
+            if (starts(rule.word)) add(rule, rule.word);
+            break;
+          case Match::OneOf:
+            for (const auto word : rule.words)
+              if (starts(word)) add(rule, word);
+            break;
+          case Match::Contains:
+          case Match::Any:
+            add(rule, rule.word);
+            break;
+        }
+      }
+    }
+    return t;
+  }();
+  return table;
+}
 
 namespace {
 

@@ -1,4 +1,5 @@
 // Creating, resetting and freeing the drawing state.
+#include "CommandFormat.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 
@@ -119,7 +120,7 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
 void TJGdata::SetEntTextType(TJwwEntText& t) {
   t.cc = w_Mbs;
   t.cn = w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
+  if (jwwgaibu::detail::IsTableTextType(t.cn)) {
     const TMojisyu& type = Mojisyu[static_cast<std::size_t>(t.cn)];
     t.mw = type.mw;
     t.mh = type.mh;

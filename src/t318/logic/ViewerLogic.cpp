@@ -9,9 +9,12 @@ namespace t318 {
 
 namespace {
 
-constexpr int kGroups = 16;
-constexpr int kLayers = 16;
-constexpr int kLastGroupNode = (kLayers + 1) * (kGroups - 1);  // group F
+using jwwgaibu::kGroupCount;
+using jwwgaibu::kLayersPerGroup;
+
+// The tree holds each group's node followed by its layers' nodes.
+constexpr int kNodesPerGroup = 1 + kLayersPerGroup;
+constexpr int kLastGroupNode = kNodesPerGroup * (kGroupCount - 1);  // group F
 
 }  // namespace
 
@@ -61,13 +64,13 @@ void ViewerLogic::SpeedButton2Click() {
 
 void ViewerLogic::SetTreeView() {
   widgets_.RemoveAllNodes();
-  for (int g = 0; g < kGroups; ++g) {
+  for (int g = 0; g < kGroupCount; ++g) {
     const TreeNode group =
         widgets_.AddTopLevelNode(GroupNodeText(g, JG->LGrpName[g]));
     const int groupIcon = StateIconIndex(JG->LGrpStat[g]);
     widgets_.SetNodeIcons(group, groupIcon, groupIcon);
-    for (int l = 0; l < kLayers; ++l) {
-      const int index = g * kLayers + l;
+    for (int l = 0; l < kLayersPerGroup; ++l) {
+      const int index = g * kLayersPerGroup + l;
       const TreeNode layer =
           widgets_.AddChildNode(group, LayerNodeText(l, JG->LayName[index]));
       const int layerIcon = StateIconIndex(JG->LayStat[index]);
