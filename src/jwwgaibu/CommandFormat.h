@@ -36,6 +36,8 @@ inline constexpr std::string_view kBlock = "BL";
 // Both ways: the area is a header line read and a command written.
 inline constexpr std::string_view kArea = "hn";
 inline constexpr std::string_view kComment = "h#";  // written only
+// The one line of a command file without commands.
+inline constexpr std::string_view kNoCommand = "hq";
 
 // Attribute lines; the value follows the keyword without a blank.
 inline constexpr std::string_view kGroup = "lg";
@@ -149,8 +151,11 @@ constexpr int MarkCode(int code) {
                                                        : code;
 }
 
-// Indexed points 1..kLastIndexedPoint.
+// Indexed points 1..kLastIndexedPoint. A marker ends the index of an "hp"
+// line and gives the point's kind, its place here plus one: "hp7ln" is point
+// 7 of kind 2. An "hhp" line's number ends at any marker but the first.
 inline constexpr int kLastIndexedPoint = 99;
+inline constexpr std::string_view kPointKindMarkers[] = {"-", "ln", "ci", "ch"};
 
 // The codes a circular solid of the "sc" and of the "se" line may carry.
 inline constexpr int kSolidCCodes[] = {0, 5, 100, -1};

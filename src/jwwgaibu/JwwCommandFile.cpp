@@ -4,6 +4,7 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "CommandFormat.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "platform/TextFile.h"
@@ -54,7 +55,9 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
     bytes += jwwgaibu::detail::EncodeText(batch, encoding);
     batch.clear();
   };
-  if (n == 0) AppendOneLine(batch, u"hq");
+  if (n == 0)
+    AppendOneLine(batch, jwwgaibu::detail::CommandLine(
+                             jwwgaibu::detail::keyword::kNoCommand));
   for (std::size_t i = 0; i < n; ++i) {
     AppendOneLine(batch, t_Mem[i]);
     if (batch.size() >= kBatch) encode();

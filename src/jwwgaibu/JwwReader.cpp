@@ -637,12 +637,11 @@ struct TJGdata::Reader {
   static void StorePoint(TJGdata& d, std::basic_string_view<Char> f0,
                          const Fields& f) {
     // "hp", the index, and a marker that tells the kind of the point and
-    // ends the index: "hp7ln" is point 7 of kind 2.
-    static constexpr std::string_view kMarkers[] = {"-", "ln", "ci", "ch"};
+    // ends the index.
     std::basic_string_view<Char> index = Tail(f0, 2);
     int sta = 0;
-    for (int m = 0; m < 4; ++m) {
-      const std::size_t p = Find(f0, kMarkers[m]);
+    for (int m = 0; m < static_cast<int>(std::size(kPointKindMarkers)); ++m) {
+      const std::size_t p = Find(f0, kPointKindMarkers[m]);
       if (p == std::basic_string_view<Char>::npos) continue;
       index = p >= 2 ? f0.substr(2, p - 2) : std::basic_string_view<Char>();
       sta = m + 1;
@@ -665,9 +664,8 @@ struct TJGdata::Reader {
 
   template <class Char>
   static int PointNumber(std::basic_string_view<Char> f0) {
-    static constexpr std::string_view kMarkers[] = {"ln", "ci", "ch"};
     std::size_t len = f0.size();
-    for (const auto marker : kMarkers) {
+    for (const auto marker : std::span(kPointKindMarkers).subspan(1)) {
       const std::size_t p = Find(f0, marker);
       if (p != std::basic_string_view<Char>::npos && p >= 3) len = p - 3;
     }
