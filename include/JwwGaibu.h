@@ -119,7 +119,18 @@ struct TJwwEntSldD {
          ri = 0.0;
 };
 
+class TJGdata;
+
+namespace jwwgaibu::detail {
+// The library's own reading from bytes in memory (see OpenTempFile); not
+// part of the public interface.
+bool ReadTempBytes(TJGdata& data, std::string_view bytes);
+}  // namespace jwwgaibu::detail
+
 class TJGdata {
+  friend bool jwwgaibu::detail::ReadTempBytes(TJGdata& data,
+                                              std::string_view bytes);
+
  public:
   TJGdata();           // runs DataInit
   virtual ~TJGdata();  // runs DataFree
