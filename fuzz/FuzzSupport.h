@@ -13,7 +13,7 @@ namespace fuzzsupport {
 inline bool NeverHeld() { return false; }
 
 // A folder of this process, in memory where there is one: the fuzzers write
-// a file per input.
+// a command file per input.
 inline std::filesystem::path ScratchFolder(const std::string& name) {
   std::error_code ec;
   std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)

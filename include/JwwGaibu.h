@@ -129,7 +129,18 @@ struct TJwwEntSldD {
          ri = 0.0;
 };
 
+class TJGdata;
+
+namespace jwwgaibu::detail {
+// The library's own reading from bytes in memory (see OpenTempFile); not
+// part of the public interface.
+bool ReadTempBytes(TJGdata& data, std::string_view bytes);
+}  // namespace jwwgaibu::detail
+
 class TJGdata {
+  friend bool jwwgaibu::detail::ReadTempBytes(TJGdata& data,
+                                              std::string_view bytes);
+
  public:
   TJGdata();           // runs DataInit
   virtual ~TJGdata();  // runs DataFree
@@ -388,24 +399,4 @@ class TJGdata {
 
   // Appends one command line, taking the text over.
   void PushMem(std::u16string&& line);
-
-  // Re-emitters, one per kind; `no` is the entity's index in its list.
-  void S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5, int a6,
-                int a7, int a8);
-  void S_EntLine(int no, int a1, int a2, int a3, int a4, int a5);
-  bool S_EntPLine(int no, int pos, int& marker, int a1, int a2, int a3, int a4,
-                  int a5);
-  void S_EntCircle(int no, int a1, int a2, int a3, int a4, int a5);
-  void S_EntArc(int no, int a1, int a2, int a3, int a4, int a5);
-  void S_EntTen(int no, int a1, int a2, int a3, int a5);
-  void S_EntMark(int no, int a1, int a2, int a3, int a5);
-  void S_EntText(int no, int a1, int a2, int a6, int a7);
-  void S_EntDim(int no, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
-  void S_EntSolid2(int no, int a1, int a2, int a3, int a8, int a5);
-  void S_EntSolid3(int no, int a1, int a2, int a3, int a8);
-  void S_EntSolid4(int no, int a1, int a2, int a3, int a8);
-  void S_EntSolidC(int no, int a1, int a2, int a3, int a8);
-  void S_EntSolidD(int no, int a1, int a2, int a3, int a8, int a5);
-  void S_EntSolidO(int no, int a1, int a2, int a3, int a8);
-  void S_EntSolidG(int no, int a1, int a2, int a3, int a8);
 };

@@ -12,6 +12,7 @@
 #include <vector>       // expected fields and kinds
 
 #include "JwwGaibu.h"
+#include "TempBytes.h"
 #include "TestSupport.h"
 #include "Tokenizer.h"
 #include "platform/TextFile.h"
@@ -60,7 +61,7 @@ class Reader : public ::testing::Test {
     return ReadBytes(std::string(kBom8) + std::string(utf8));
   }
   bool ReadBytes(std::string_view bytes) {
-    return d.OpenTempFile(dir.Write("JWC_TEMP.TXT", bytes));
+    return jwwgaibu::detail::ReadTempBytes(d, bytes);
   }
   std::vector<int> Kinds() const {
     std::vector<int> kinds;
@@ -190,7 +191,7 @@ TEST_F(Reader, DecodesEveryEncodingAndRecordsUtf8) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TJGdata data;
-    ASSERT_TRUE(data.OpenTempFile(dir.Write("JWC_TEMP.TXT", c.bytes)));
+    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(data, c.bytes));
     EXPECT_EQ(data.MojiCode, c.mojiCode);
     EXPECT_EQ(data.LGrpStat[1], 3);
     EXPECT_EQ(U8(data.LGrpName[1]), "配置 図");
@@ -209,7 +210,7 @@ TEST_F(Reader, EmptyFileKeepsDefaults) {
   for (const std::string& bytes : {std::string(), std::string(kBom8),
                                    std::string(kBom8) + "\r\n\n  \r\n\t\n"}) {
     TJGdata data;
-    ASSERT_TRUE(data.OpenTempFile(dir.Write("JWC_TEMP.TXT", bytes)));
+    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(data, bytes));
     EXPECT_EQ(data.MojiCode, !bytes.empty());
     EXPECT_EQ(data.EntN, 0);
     EXPECT_EQ(data.ZumenXsize, 1189.0);

@@ -30,6 +30,7 @@
 #include "MyFunc.h"
 #include "NumberGrammar.h"
 #include "SolidReduction.h"
+#include "TempBytes.h"
 #include "Tokenizer.h"
 #include "platform/FileBuffer.h"
 #include "platform/MemoryHint.h"
@@ -1124,26 +1125,62 @@ TJGdata::Reader::ByFirstByte() {
 
 namespace {
 
-// A UTF-16 file's lines as the bytes the reader reads. The file's bytes go
-// back to the system as they are converted.
-std::string UnitBytes(jwwgaibu::detail::FileBuffer& file,
-                      std::size_t markLength,
-                      jwwgaibu::detail::TextEncoding encoding) {
+// UTF-16 text's lines as the bytes the reader reads. `decoded(n)` learns
+// that the first n bytes of `units` have been converted.
+template <class Decoded>
+std::string UnitBytes(std::string_view units,
+                      jwwgaibu::detail::TextEncoding encoding,
+                      Decoded&& decoded) {
   std::string text;
-  std::string_view bytes = file.bytes();
-  bytes.remove_prefix(std::min(markLength, bytes.size()));
-  text.reserve(bytes.size() / 2 + 16);
+  text.reserve(units.size() / 2 + 16);
   jwwgaibu::detail::DecodeLines(
-      bytes, encoding,
+      units, encoding,
       [&](std::u16string_view line) {
         AppendUnitBytes(text, line);
         text += '\n';
       },
-      [&](std::size_t decoded) { file.ReleaseBefore(markLength + decoded); });
+      decoded);
   return text;
 }
 
+// Reads a temp file's content into `d`. `released(n)` learns that the
+// first n bytes of `bytes` will not be looked at again, so that a caller
+// holding a file can hand them back to the system as the records grow and
+// a large drawing never holds its whole file and all its records at once.
+// The reader comes in as a template argument because it is private to
+// TJGdata: only its members and friends can name it.
+template <class TempReader, class Released>
+void ReadTemp(TJGdata& d, std::string_view bytes, Released&& released) {
+  using Form = typename TempReader::Form;
+  std::size_t markLength = 0;
+  const jwwgaibu::detail::TextEncoding encoding =
+      jwwgaibu::detail::DetectEncoding(bytes, markLength);
+  d.MojiCode = encoding == jwwgaibu::detail::TextEncoding::Utf8;
+  markLength = std::min(markLength, bytes.size());
+  std::string_view text = bytes.substr(markLength);
+
+  if (encoding == jwwgaibu::detail::TextEncoding::Utf16LE ||
+      encoding == jwwgaibu::detail::TextEncoding::Utf16BE) {
+    const std::string converted =
+        UnitBytes(text, encoding,
+                  [&](std::size_t decoded) { released(markLength + decoded); });
+    released(bytes.size());
+    TempReader(d, Form::Units).Read(converted, [](std::size_t) {});
+    return;
+  }
+
+  TempReader reader(d, encoding == jwwgaibu::detail::TextEncoding::Utf8
+                           ? Form::Utf8
+                           : Form::Legacy);
+  reader.Read(text, [&](std::size_t read) { released(markLength + read); });
+}
+
 }  // namespace
+
+bool jwwgaibu::detail::ReadTempBytes(TJGdata& data, std::string_view bytes) {
+  ReadTemp<TJGdata::Reader>(data, bytes, [](std::size_t) {});
+  return true;
+}
 
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   MojiCode = false;
@@ -1151,28 +1188,7 @@ bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   std::optional<jwwgaibu::detail::FileBuffer> file =
       jwwgaibu::detail::FileBuffer::Read(fn);
   if (!file) return false;
-
-  std::size_t markLength = 0;
-  const jwwgaibu::detail::TextEncoding encoding =
-      jwwgaibu::detail::DetectEncoding(file->bytes(), markLength);
-  MojiCode = encoding == jwwgaibu::detail::TextEncoding::Utf8;
-
-  if (encoding == jwwgaibu::detail::TextEncoding::Utf16LE ||
-      encoding == jwwgaibu::detail::TextEncoding::Utf16BE) {
-    const std::string text = UnitBytes(*file, markLength, encoding);
-    file.reset();
-    Reader(*this, Reader::Form::Units).Read(text, [](std::size_t) {});
-    return true;
-  }
-
-  std::string_view text = file->bytes();
-  text.remove_prefix(std::min(markLength, text.size()));
-  Reader reader(*this, encoding == jwwgaibu::detail::TextEncoding::Utf8
-                           ? Reader::Form::Utf8
-                           : Reader::Form::Legacy);
-  // The bytes already read go back to the system as the records grow, so a
-  // large drawing never holds its whole file and all its records at once.
-  reader.Read(
-      text, [&](std::size_t read) { file->ReleaseBefore(markLength + read); });
+  ReadTemp<Reader>(*this, file->bytes(),
+                   [&](std::size_t read) { file->ReleaseBefore(read); });
   return true;
 }

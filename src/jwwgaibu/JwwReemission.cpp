@@ -1,6 +1,7 @@
 // Re-emission: every stored entity written back as command lines, each after
 // the attribute commands it needs; curve lines optionally as polyline groups.
 #include <algorithm>  // std::min, std::sort
+#include <array>      // the re-emitter of each kind
 #include <climits>    // INT_MAX
 #include <cstddef>    // std::size_t
 #include <utility>    // std::pair
@@ -15,9 +16,17 @@ namespace {
 // The keyboard is asked once per this many positions of a pass.
 constexpr int kPollEvery = 100;
 
-// The caller's overrides, in the host's own numbering.
+// The caller's eight overrides, in the host's own numbering; each one that
+// holds its "keep" value (see JwwGaibu.h) leaves the entity's own value.
 struct Overrides {
-  int a1, a2, a3, a4, a5, a6, a7, a8;
+  int group;       // layer group
+  int layer;       // layer within the group
+  int colour;      // pen or point colour; for solids 10 selects `solidRgb`
+  int lineType;    // line type
+  int width;       // line width
+  int textColour;  // colour of texts and dimension texts
+  int basePoint;   // base point code of texts and dimension texts
+  int solidRgb;    // packed RGB of solids, used when `colour` is 10
 };
 
 // Counts and index entries are public fields: an entry that names no stored
@@ -42,218 +51,231 @@ int OwnLayer(int over, int own) {
   return (over >= 0 && over <= 15) ? over : own;
 }
 
-void WriteLayer(TJGdata& d, const TJwwEntAttr& att, int a1, int a2) {
-  d.S_LGrp(OwnLayer(a1, att.LGrp));
-  d.S_Lay(OwnLayer(a2, att.Lay));
+void WriteLayer(TJGdata& d, const TJwwEntAttr& att, const Overrides& o) {
+  d.S_LGrp(OwnLayer(o.group, att.LGrp));
+  d.S_Lay(OwnLayer(o.layer, att.Lay));
 }
 
-void WritePen(TJGdata& d, const TJwwEntAttr& att, int a3, int a4, int a5) {
-  d.S_Col(Own(a3, att.Col), 0);
-  d.S_Ltp(Own(a4, att.Ltp), 0);
-  d.S_Wid(Own(a5, att.Wid));
+void WritePen(TJGdata& d, const TJwwEntAttr& att, const Overrides& o) {
+  d.S_Col(Own(o.colour, att.Col), 0);
+  d.S_Ltp(Own(o.lineType, att.Ltp), 0);
+  d.S_Wid(Own(o.width, att.Wid));
 }
 
 // An overridden text colour turns the text into the free type with its own
 // sizes, since only the free type carries a colour of its own.
-void WriteTextType(TJGdata& d, const TJwwEntText& t, int a6, int a7) {
-  if (a6 == -1)
+void WriteTextType(TJGdata& d, const TJwwEntText& t, const Overrides& o) {
+  if (o.textColour == -1)
     d.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
   else
-    d.S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
-  d.S_Mbs(Own(a7, t.cc));
+    d.S_Mjs(0, t.mw, t.mh, t.md, o.textColour, 0);
+  d.S_Mbs(Own(o.basePoint, t.cc));
   d.S_Font(t.fo);
 }
 
 // Pen colour 10 means "the solid's own RGB colour".
-void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour, int a3,
-                      int a8) {
-  if (a3 == -1) {
+void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour,
+                      const Overrides& o) {
+  if (o.colour == -1) {
     if (att.Col == 10)
       d.S_SCol(colour);
     else
       d.S_Col(att.Col, 0);
-  } else if (a3 == 10) {
-    d.S_SCol(a8);
+  } else if (o.colour == 10) {
+    d.S_SCol(o.solidRgb);
   } else {
-    d.S_Col(a3, 0);
+    d.S_Col(o.colour, 0);
   }
 }
 
-}  // namespace
-
 // --- One entity --------------------------------------------------------
 
-void TJGdata::S_EntLine(int no, int a1, int a2, int a3, int a4, int a5) {
-  const TJwwEntLine* e = Stored(EntLine, EntLineN, no);
+void ReemitLine(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntLine* e = Stored(d.EntLine, d.EntLineN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WritePen(*this, e->att, a3, a4, a5);
-  S_Attr(e->att.Attr);
-  S_Line(e->x1, e->y1, e->x2, e->y2);
+  WriteLayer(d, e->att, o);
+  WritePen(d, e->att, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Line(e->x1, e->y1, e->x2, e->y2);
 }
 
 // `pos` is the position whose successor decides whether the open group goes
 // on; `marker` holds the curve number of the open group, 0 for none.
 // Returns true while the group stays open.
-bool TJGdata::S_EntPLine(int no, int pos, int& marker, int a1, int a2, int a3,
-                         int a4, int a5) {
-  const TJwwEntLine* e = Stored(EntLine, EntLineN, no);
+bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
+  const TJwwEntLine* e = Stored(d.EntLine, d.EntLineN, no);
   if (e == nullptr) return false;
-  WriteLayer(*this, e->att, a1, a2);
-  WritePen(*this, e->att, a3, a4, a5);
+  WriteLayer(d, e->att, o);
+  WritePen(d, e->att, o);
   if (e->CrvNo > 0 && e->CrvNo != marker) {
-    S_PLineStart();
+    d.S_PLineStart();
     marker = e->CrvNo;
   }
-  S_Attr(e->att.Attr);
-  S_Line(e->x1, e->y1, e->x2, e->y2);
+  d.S_Attr(e->att.Attr);
+  d.S_Line(e->x1, e->y1, e->x2, e->y2);
 
   bool goesOn = false;
   const long long next = static_cast<long long>(pos) + 1;
-  if (next >= 0 && next < UsablePositions(EntN, EntNo) && marker > 0) {
-    const TJwwEntNo& entry = EntNo[static_cast<std::size_t>(next)];
+  if (next >= 0 && next < UsablePositions(d.EntN, d.EntNo) && marker > 0) {
+    const TJwwEntNo& entry = d.EntNo[static_cast<std::size_t>(next)];
     const TJwwEntLine* following = entry.yn == jwwgaibu::detail::kLine
-                                       ? Stored(EntLine, EntLineN, entry.no)
+                                       ? Stored(d.EntLine, d.EntLineN, entry.no)
                                        : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
   }
   if (!goesOn) {
-    if (marker > 0) S_PLineEnd();
+    if (marker > 0) d.S_PLineEnd();
     marker = 0;
   }
   return goesOn;
 }
 
-void TJGdata::S_EntCircle(int no, int a1, int a2, int a3, int a4, int a5) {
-  const TJwwEntCircle* e = Stored(EntCirc, EntCircN, no);
+void ReemitCircle(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntCircle* e = Stored(d.EntCirc, d.EntCircN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WritePen(*this, e->att, a3, a4, a5);
-  S_Attr(e->att.Attr);
-  S_Circle(e->cx, e->cy, e->cr);
+  WriteLayer(d, e->att, o);
+  WritePen(d, e->att, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Circle(e->cx, e->cy, e->cr);
 }
 
-void TJGdata::S_EntArc(int no, int a1, int a2, int a3, int a4, int a5) {
-  const TJwwEntArc* e = Stored(EntArc, EntArcN, no);
+void ReemitArc(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntArc* e = Stored(d.EntArc, d.EntArcN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WritePen(*this, e->att, a3, a4, a5);
-  S_Attr(e->att.Attr);
-  S_Arc(e->cx, e->cy, e->cr, e->sa, e->ea, e->he, e->ka);
+  WriteLayer(d, e->att, o);
+  WritePen(d, e->att, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Arc(e->cx, e->cy, e->cr, e->sa, e->ea, e->he, e->ka);
 }
 
-void TJGdata::S_EntTen(int no, int a1, int a2, int a3, int a5) {
-  const TJwwEntPnt* e = Stored(EntPnt, EntPntN, no);
+void ReemitTen(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntPnt* e = Stored(d.EntPnt, d.EntPntN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  S_PCol(Own(a3, e->att.Col), 0);
-  S_Wid(Own(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Ten(e->px, e->py);
+  WriteLayer(d, e->att, o);
+  d.S_PCol(Own(o.colour, e->att.Col), 0);
+  d.S_Wid(Own(o.width, e->att.Wid));
+  d.S_Attr(e->att.Attr);
+  d.S_Ten(e->px, e->py);
 }
 
-void TJGdata::S_EntMark(int no, int a1, int a2, int a3, int a5) {
-  const TJwwEntMark* e = Stored(EntMark, EntMarkN, no);
+void ReemitMark(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntMark* e = Stored(d.EntMark, d.EntMarkN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  S_PCol(Own(a3, e->att.Col), 0);
-  S_Wid(Own(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Mark(e->px, e->py, e->bai, e->ang, e->cod);
+  WriteLayer(d, e->att, o);
+  d.S_PCol(Own(o.colour, e->att.Col), 0);
+  d.S_Wid(Own(o.width, e->att.Wid));
+  d.S_Attr(e->att.Attr);
+  d.S_Mark(e->px, e->py, e->bai, e->ang, e->cod);
 }
 
-void TJGdata::S_EntText(int no, int a1, int a2, int a6, int a7) {
-  const TJwwEntText* e = Stored(EntText, EntTextN, no);
+void ReemitText(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntText* e = Stored(d.EntText, d.EntTextN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteTextType(*this, *e, a6, a7);
-  S_Attr(e->att.Attr);
-  S_Text(e->no, e->x1, e->y1, e->x2, e->y2, e->st);
+  WriteLayer(d, e->att, o);
+  WriteTextType(d, *e, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Text(e->no, e->x1, e->y1, e->x2, e->y2, e->st);
 }
 
 // Layer and attribute bits come from the dimension itself, pen settings from
 // its line part, the text settings from its text part.
-void TJGdata::S_EntDim(int no, int a1, int a2, int a3, int a4, int a5, int a6,
-                       int a7) {
-  const TJwwEntDim* e = Stored(EntDim, EntDimN, no);
+void ReemitDim(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntDim* e = Stored(d.EntDim, d.EntDimN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WritePen(*this, e->lin.att, a3, a4, a5);
-  WriteTextType(*this, e->txt, a6, a7);
-  S_Attr(e->att.Attr);
-  S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1,
-        e->txt.x2, e->txt.y2, e->txt.st);
+  WriteLayer(d, e->att, o);
+  WritePen(d, e->lin.att, o);
+  WriteTextType(d, e->txt, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1,
+          e->txt.x2, e->txt.y2, e->txt.st);
 }
 
-void TJGdata::S_EntSolid2(int no, int a1, int a2, int a3, int a8, int a5) {
-  const TJwwEntSld2* e = Stored(EntSld2, EntSld2N, no);
+void ReemitSolid2(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSld2* e = Stored(d.EntSld2, d.EntSld2N, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Wid(Own(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Solid2(e->x1, e->y1, e->x2, e->y2);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Wid(Own(o.width, e->att.Wid));
+  d.S_Attr(e->att.Attr);
+  d.S_Solid2(e->x1, e->y1, e->x2, e->y2);
 }
 
-void TJGdata::S_EntSolid3(int no, int a1, int a2, int a3, int a8) {
-  const TJwwEntSld3* e = Stored(EntSld3, EntSld3N, no);
+void ReemitSolid3(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSld3* e = Stored(d.EntSld3, d.EntSld3N, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Attr(e->att.Attr);
-  S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
 }
 
-void TJGdata::S_EntSolid4(int no, int a1, int a2, int a3, int a8) {
-  const TJwwEntSld4* e = Stored(EntSld4, EntSld4N, no);
+void ReemitSolid4(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSld4* e = Stored(d.EntSld4, d.EntSld4N, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Attr(e->att.Attr);
-  S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Attr(e->att.Attr);
+  d.S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
 }
 
-void TJGdata::S_EntSolidC(int no, int a1, int a2, int a3, int a8) {
-  const TJwwEntSldC* e = Stored(EntSldC, EntSldCN, no);
+void ReemitSolidC(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSldC* e = Stored(d.EntSldC, d.EntSldCN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Attr(e->att.Attr);
+  d.S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
 }
 
 // Kind 13, stored in EntSldE.
-void TJGdata::S_EntSolidD(int no, int a1, int a2, int a3, int a8, int a5) {
-  const TJwwEntSldC* e = Stored(EntSldE, EntSldEN, no);
+void ReemitSolidD(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSldC* e = Stored(d.EntSldE, d.EntSldEN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Wid(Own(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Wid(Own(o.width, e->att.Wid));
+  d.S_Attr(e->att.Attr);
+  d.S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
 }
 
-void TJGdata::S_EntSolidO(int no, int a1, int a2, int a3, int a8) {
-  const TJwwEntSldD* e = Stored(EntSldO, EntSldON, no);
+void ReemitSolidO(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSldD* e = Stored(d.EntSldO, d.EntSldON, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Attr(e->att.Attr);
+  d.S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }
 
-void TJGdata::S_EntSolidG(int no, int a1, int a2, int a3, int a8) {
-  const TJwwEntSldD* e = Stored(EntSldG, EntSldGN, no);
+void ReemitSolidG(TJGdata& d, int no, const Overrides& o) {
+  const TJwwEntSldD* e = Stored(d.EntSldG, d.EntSldGN, no);
   if (e == nullptr) return;
-  WriteLayer(*this, e->att, a1, a2);
-  WriteSolidColour(*this, e->att, e->Color, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+  WriteLayer(d, e->att, o);
+  WriteSolidColour(d, e->att, e->Color, o);
+  d.S_Attr(e->att.Attr);
+  d.S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }
 
 // --- Every entity ------------------------------------------------------
 
-namespace {
+using Reemitter = void (*)(TJGdata& d, int no, const Overrides& o);
+
+// The re-emitter of each kind code; blocks (8) have none and are skipped,
+// as are codes outside the table.
+constexpr std::array<Reemitter, 16> kReemitters = {
+    nullptr,       &ReemitLine,   &ReemitCircle, &ReemitArc,
+    &ReemitText,   &ReemitTen,    &ReemitMark,   &ReemitDim,
+    nullptr,       &ReemitSolid2, &ReemitSolid3, &ReemitSolid4,
+    &ReemitSolidC, &ReemitSolidD, &ReemitSolidO, &ReemitSolidG,
+};
+
+// Re-emits the entity at one position of the order index by its kind.
+void ReemitOne(TJGdata& d, TJwwEntNo entry, const Overrides& o) {
+  if (entry.yn < 0 || static_cast<std::size_t>(entry.yn) >= kReemitters.size())
+    return;
+  if (const Reemitter reemit = kReemitters[static_cast<std::size_t>(entry.yn)])
+    reemit(d, entry.no, o);
+}
 
 // Walks the positions of the order index, asking the keyboard every
 // hundredth position. Returns false when the Escape key stopped the walk
@@ -272,49 +294,12 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
 
 }  // namespace
 
-// Re-emits the entity at one position of the order index by its kind.
-void TJGdata::S_EntOne(TJwwEntNo entry, int a1, int a2, int a3, int a4, int a5,
-                       int a6, int a7, int a8) {
-  switch (entry.yn) {
-    case jwwgaibu::detail::kLine:
-      return S_EntLine(entry.no, a1, a2, a3, a4, a5);
-    case jwwgaibu::detail::kCircle:
-      return S_EntCircle(entry.no, a1, a2, a3, a4, a5);
-    case jwwgaibu::detail::kArc:
-      return S_EntArc(entry.no, a1, a2, a3, a4, a5);
-    case jwwgaibu::detail::kText:
-      return S_EntText(entry.no, a1, a2, a6, a7);
-    case jwwgaibu::detail::kPoint:
-      return S_EntTen(entry.no, a1, a2, a3, a5);
-    case jwwgaibu::detail::kMark:
-      return S_EntMark(entry.no, a1, a2, a3, a5);
-    case jwwgaibu::detail::kDim:
-      return S_EntDim(entry.no, a1, a2, a3, a4, a5, a6, a7);
-    case jwwgaibu::detail::kSolid2:
-      return S_EntSolid2(entry.no, a1, a2, a3, a8, a5);
-    case jwwgaibu::detail::kSolid3:
-      return S_EntSolid3(entry.no, a1, a2, a3, a8);
-    case jwwgaibu::detail::kSolid4:
-      return S_EntSolid4(entry.no, a1, a2, a3, a8);
-    case jwwgaibu::detail::kSolidC:
-      return S_EntSolidC(entry.no, a1, a2, a3, a8);
-    case jwwgaibu::detail::kSolidE:
-      return S_EntSolidD(entry.no, a1, a2, a3, a8, a5);
-    case jwwgaibu::detail::kSolidO:
-      return S_EntSolidO(entry.no, a1, a2, a3, a8);
-    case jwwgaibu::detail::kSolidG:
-      return S_EntSolidG(entry.no, a1, a2, a3, a8);
-    default:
-      return;  // blocks and unknown kinds: nothing
-  }
-}
-
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                        int a8) {
+  const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
   if (Zusun) SendMem(u"bz");
-  WalkIndex(*this, UsablePositions(EntN, EntNo), [&](int, TJwwEntNo entry) {
-    S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
-  });
+  WalkIndex(*this, UsablePositions(EntN, EntNo),
+            [&](int, TJwwEntNo entry) { ReemitOne(*this, entry, o); });
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
 }
@@ -323,15 +308,15 @@ void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
 // group per curve number in increasing order, each curve's lines in index
 // order. The lines are grouped once by (curve number, position) instead of
 // scanning the whole index per curve number; the groups and their lines,
-// and the look-ahead positions given to S_EntPLine, are the same.
+// and the look-ahead positions given to ReemitPLine, are the same.
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                         int a8) {
+  const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
   if (Zusun) SendMem(u"bz");
   const int n = UsablePositions(EntN, EntNo);
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
-    if (entry.yn != jwwgaibu::detail::kLine)
-      return S_EntOne(entry, a1, a2, a3, a4, a5, a6, a7, a8);
+    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(*this, entry, o);
     const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
@@ -339,7 +324,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
       return;
     }
     int marker = 0;
-    S_EntPLine(entry.no, pos, marker, a1, a2, a3, a4, a5);
+    ReemitPLine(*this, entry.no, pos, marker, o);
   });
 
   // Positions are unique, so sorting the pairs orders each curve's lines by
@@ -361,7 +346,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
       const int pos = curveLines[k].second;
       const int lookAhead = k + 1 < end ? curveLines[k + 1].second - 1 : past;
       const int no = EntNo[static_cast<std::size_t>(pos)].no;
-      S_EntPLine(no, lookAhead, marker, a1, a2, a3, a4, a5);
+      ReemitPLine(*this, no, lookAhead, marker, o);
     }
     g = end;
   }

@@ -1,15 +1,14 @@
-// Whole files on POSIX: read, written and removed with the system calls, so
-// that a FIFO or a device is recognised before anything waits on it.
+// Whole files on POSIX: written and removed with the system calls, so that
+// a FIFO or a device is recognised before anything waits on it. Reading is
+// the file buffer's.
 #include "platform/FileIO.h"
 
 #include <algorithm>  // std::min
 #include <cerrno>     // errno, EINTR
-#include <new>        // std::bad_alloc
-#include <stdexcept>  // std::length_error
 
 #include <fcntl.h>     // open
-#include <sys/stat.h>  // fstat, stat
-#include <unistd.h>    // read, write, close, unlink
+#include <sys/stat.h>  // stat
+#include <unistd.h>    // write, close, unlink
 
 namespace jwwgaibu::detail {
 namespace {
@@ -37,54 +36,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
-  if (fn.empty()) return std::nullopt;
-  // Non-blocking open so that a FIFO cannot hang the reader; it is refused
-  // below like every other non-regular file.
-  const int fd = ::open(fn.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> result;
-  try {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-      std::string bytes;
-      bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
-      std::size_t got = 0;
-      bool ok = true;
-      // The size from fstat is read straight into place; a small probe then
-      // confirms the end, so a file that grew meanwhile is still read whole
-      // without reallocating a large buffer for the common case.
-      char probe[4096];
-      for (;;) {
-        const bool full = got == bytes.size();
-        char* target = full ? probe : bytes.data() + got;
-        const std::size_t room = full ? sizeof probe : bytes.size() - got;
-        const ssize_t n = ::read(fd, target, room);
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          ok = false;
-          break;
-        }
-        if (n == 0) break;
-        if (full) {
-          bytes.append(probe, static_cast<std::size_t>(n));
-        }
-        got += static_cast<std::size_t>(n);
-      }
-      if (ok) {
-        bytes.resize(got);
-        result = std::move(bytes);
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    result.reset();
-  } catch (const std::length_error&) {
-    result.reset();
-  }
-  ::close(fd);
-  return result;
-}
 
 bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
   if (fn.empty()) return false;

@@ -1,10 +1,9 @@
 // Whole files on Windows: the Win32 file interface with wide paths, so that
-// any folder or file name works whatever the ANSI code page.
+// any folder or file name works whatever the ANSI code page. Reading is the
+// file buffer's.
 #include "platform/FileIO.h"
 
 #include <algorithm>  // std::min
-#include <new>        // std::bad_alloc
-#include <stdexcept>  // std::length_error
 
 #include "platform/win32/Win32Handle.h"
 
@@ -41,42 +40,6 @@ bool IsDiskFile(const std::filesystem::path& fn) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
-  const Handle h(win32::OpenForReading(fn));
-  if (!h.valid()) return std::nullopt;
-  try {
-    LARGE_INTEGER stated{};
-    if (!::GetFileSizeEx(h.get(), &stated)) return std::nullopt;
-    std::string bytes;
-    bytes.resize(stated.QuadPart > 0 ? static_cast<std::size_t>(stated.QuadPart)
-                                     : 0);
-    std::size_t got = 0;
-    // The stated size is read straight into place; a small probe then
-    // confirms the end, so a file that grew meanwhile is still read whole.
-    char probe[4096];
-    for (;;) {
-      const bool full = got == bytes.size();
-      char* target = full ? probe : bytes.data() + got;
-      const std::size_t room = full ? sizeof probe : bytes.size() - got;
-      DWORD n = 0;
-      if (!::ReadFile(
-              h.get(), target,
-              static_cast<DWORD>(std::min<std::size_t>(room, kTransferChunk)),
-              &n, nullptr))
-        return std::nullopt;
-      if (n == 0) break;
-      if (full) bytes.append(probe, n);
-      got += n;
-    }
-    bytes.resize(got);
-    return bytes;
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  } catch (const std::length_error&) {
-    return std::nullopt;
-  }
-}
 
 bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
   if (fn.empty()) return false;
