@@ -86,9 +86,13 @@ inline constexpr std::string_view kTextWords[] = {"ch", "cv", "cs", "cr", "co",
                                                   "cp", "ct", "ck", "cz", "c2"};
 inline constexpr int kPlainTextCode = 0;
 inline constexpr int kDimensionTextCode = 2;  // "cs": a dimension's text
+static_assert(kTextWords[kDimensionTextCode] == "cs");
 
-constexpr bool IsTextCode(int code) {
-  return code >= 0 && code < static_cast<int>(std::size(kTextWords));
+// The code a text is written and stored with.
+constexpr int TextCodeOrPlain(int code) {
+  return code >= 0 && code < static_cast<int>(std::size(kTextWords))
+             ? code
+             : kPlainTextCode;
 }
 
 // --- Attribute bits ---------------------------------------------------------
@@ -97,16 +101,18 @@ constexpr bool IsTextCode(int code) {
 inline constexpr std::string_view kAttrBitWords[] = {"z1", "z2", "z3", "z4",
                                                      "z5"};
 inline constexpr int kAttrBitCount = static_cast<int>(std::size(kAttrBitWords));
-inline constexpr int kAttrBit4 = 1 << 3;
-inline constexpr int kAttrBit5 = 1 << 4;
 
 constexpr int AttrBit(int k) { return 1 << k; }
+
+inline constexpr int kAttrBit4 = AttrBit(3);
+inline constexpr int kAttrBit5 = AttrBit(4);
 
 // The bits of `att` that the host takes.
 constexpr int KeptAttrBits(int att) {
   const int bits = att & (AttrBit(kAttrBitCount) - 1);
   return (bits & kAttrBit5) != 0 ? bits & ~kAttrBit4 : bits;
 }
+static_assert(KeptAttrBits(kAttrBit4 | kAttrBit5) == kAttrBit5);
 
 // --- Value ranges and their fallbacks -------------------------------------
 
@@ -140,6 +146,7 @@ inline constexpr int kSolidPen = 10;
 // Solid colours are 24-bit RGB values, each component 0..255.
 inline constexpr int kMaxRGB = 0xFFFFFF;
 inline constexpr int kMaxComponent = 255;
+static_assert(kMaxRGB == kMaxComponent * (1 + 256 + 256 * 256));
 
 // Mark codes kFirstMarkCode..kLastMarkCode; any other is kDefaultMarkCode.
 inline constexpr int kFirstMarkCode = -7;

@@ -169,7 +169,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
   if (ZeroVector(ax2, ay2) || !HasVisible(am)) return;
   auto& e = AppendEntity(*this, kText, EntText, EntTextN);
-  e.no = IsTextCode(ano) ? ano : kPlainTextCode;
+  e.no = TextCodeOrPlain(ano);
   SetEntTextType(e);
   e.x1 = ax1;
   e.y1 = ay1;

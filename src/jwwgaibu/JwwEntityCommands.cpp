@@ -35,7 +35,7 @@ std::u16string Reals(std::string_view keyword,
 }
 
 std::string_view TextKeyword(int code) {
-  return kTextWords[IsTextCode(code) ? code : kPlainTextCode];
+  return kTextWords[TextCodeOrPlain(code)];
 }
 
 // keyword x1 y1 x2 y2 "text: the double quote keeps the text's blanks.

@@ -605,7 +605,7 @@ struct TJGdata::Reader {
     r.d.w_CrvFl = false;
   }
   static void AttrBit(Reader& r, const Fields& f) {
-    r.d.w_Attr |= 1 << IndexOf(kAttrBitWords, f[0]);
+    r.d.w_Attr |= jwwgaibu::detail::AttrBit(IndexOf(kAttrBitWords, f[0]));
   }
   static void PointColour(Reader& r, const Fields& f) {
     r.d.w_PtCol = KeywordNumber(f[0]);

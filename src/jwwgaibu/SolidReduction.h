@@ -3,7 +3,8 @@
 // line that the reader stores.
 #pragma once
 
-#include <array>  // corner lists
+#include <array>    // corner lists
+#include <cstddef>  // std::size_t
 
 #include "EntityKind.h"
 #include "Geometry.h"
