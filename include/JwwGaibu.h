@@ -1,5 +1,11 @@
 // TJGdata: the drawing state passed in JWC_TEMP.TXT, the entity lists, and
 // the command writer that produces the host's command file.
+//
+// Colours and line types are numbers in the host's own numbering; a packed
+// RGB value is red + green * 256 + blue * 65536. Coordinates, lengths and
+// angles are in the host's units, as the temp file gives them. Every list
+// has a count field (EntLineN for EntLine, ...): go by the count, never by
+// the list's size(), which grows in blocks.
 #pragma once
 
 #include <array>        // fixed-size layer and table arrays
@@ -18,32 +24,43 @@ inline constexpr int kLayerCount = kGroupCount * kLayersPerGroup;
 
 }  // namespace jwwgaibu
 
+// The attributes every entity starts with.
 struct TJwwEntAttr {
-  int IPNo = 0;
-  int LGrp = 0;
-  int Lay = 0;
+  int IPNo = 0;  // indexed point the entity refers to ("hhp"); 0 for none
+  int LGrp = 0;  // layer group, 0..15
+  int Lay = 0;   // layer within the group, 0..15
+  // Pen colour of lines, circles, arcs, solids and dimensions; point colour
+  // of points and marks; text colour of texts.
   int Col = 0;
-  int Ltp = 0;
-  int Wid = 0;
-  int Attr = 0;
+  int Ltp = 0;   // line type
+  int Wid = 0;   // line width
+  int Attr = 0;  // attribute bits: 1, 2, 4, 8, 16 for the lines "z1".."z5"
 };
 
+// A point the host numbers ("hp" lines), kept in TJGdata::IPoints.
 struct TJwwIndPoint {
-  bool flg = false;
+  bool flg = false;  // the point has been given
   double x = 0.0;
   double y = 0.0;
+  // The kind its line marks it with: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch".
   int sta = 0;
 };
 
+// One entry of the entity order index TJGdata::EntNo.
 struct TJwwEntNo {
+  // Kind: 1 line, 2 circle, 3 arc, 4 text, 5 point, 6 mark, 7 dimension,
+  // 8 block insert, 9..11 solids of two, three and four points, 12..15
+  // circular solids of the lines "sc", "se", "so" and "sg".
   int yn = 0;
-  int no = 0;
+  int no = 0;  // index of the entity in that kind's list
 };
 
+// One segment of the polyline being collected by the command writer.
 struct TJwwPLine {
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
 };
 
+// A text type: character width, height and spacing, and text colour.
 struct TMojisyu {
   double mw = 0.0, mh = 0.0, md = 0.0;
   int col = 0;
@@ -51,51 +68,72 @@ struct TMojisyu {
 
 struct TJwwEntLine {
   TJwwEntAttr att;
-  int CrvNo = 0;
+  int CrvNo = 0;  // polyline the line belongs to, numbered from 1; 0 for none
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
 };
 
 struct TJwwEntCircle {
   TJwwEntAttr att;
-  double cx = 0.0, cy = 0.0, cr = 0.0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;  // centre and radius
 };
 
+// An arc, possibly of an ellipse.
 struct TJwwEntArc {
   TJwwEntAttr att;
-  double cx = 0.0, cy = 0.0, cr = 0.0, sa = 0.0, ea = 0.0, he = 0.0, ka = 0.0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;  // centre and radius
+  double sa = 0.0, ea = 0.0;            // start and end angle
+  double he = 0.0;  // flatness: 1 for a circular arc; 0 is not written
+  double ka = 0.0;  // tilt angle
 };
 
+// A text; att.Col is its colour.
 struct TJwwEntText {
   TJwwEntAttr att;
-  int no = 0, cc = 0, cn = 0;
-  double mw = 0.0, mh = 0.0, md = 0.0;
+  // Keyword of its line: 0 "ch", 1 "cv", 2 "cs", 3 "cr", 4 "co", 5 "cp",
+  // 6 "ct", 7 "ck", 8 "cz", 9 "c2".
+  int no = 0;
+  int cc = 0;  // base point code, 0..8
+  // Text type: 1..10 select an entry of TJGdata::Mojisyu, 0 is the free
+  // type with the sizes below; the reader keeps any number its line gives.
+  int cn = 0;
+  double mw = 0.0, mh = 0.0, md = 0.0;  // character width, height, spacing
+  // The first point, then the second pair of numbers of its line.
   double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  std::u16string fo, st;
+  std::u16string fo, st;  // font name and the text itself
 };
 
+// A point; att.Col is its point colour.
 struct TJwwEntPnt {
   TJwwEntAttr att;
   double px = 0.0, py = 0.0;
 };
 
+// A mark; att.Col is its point colour.
 struct TJwwEntMark {
   TJwwEntAttr att;
-  double px = 0.0, py = 0.0, bai = 0.0, ang = 0.0;
-  int cod = 0;
+  double px = 0.0, py = 0.0;  // position
+  double bai = 0.0;           // scale factor
+  double ang = 0.0;           // angle
+  int cod = 0;                // mark code
 };
 
+// A dimension: layer and attribute bits in att, the pen in lin.att, the
+// text settings in txt.
 struct TJwwEntDim {
   TJwwEntAttr att;
-  TJwwEntLine lin;
-  TJwwEntText txt;
+  TJwwEntLine lin;  // the dimension line
+  TJwwEntText txt;  // the dimension text; txt.no is 2 ("cs")
 };
 
+// A block insert.
 struct TJwwEntBlk {
   TJwwEntAttr att;
-  double px = 0.0, py = 0.0;
-  std::u16string nam;
+  double px = 0.0, py = 0.0;  // insertion point
+  std::u16string nam;         // block name
 };
 
+// Solids: Color is the solid's packed RGB colour, as it follows "lc10" in
+// the temp file; att.Col is the pen colour, 10 meaning "use Color".
 struct TJwwEntSld2 {
   TJwwEntAttr att;
   int Color = 0;
@@ -115,18 +153,26 @@ struct TJwwEntSld4 {
          y4 = 0.0;
 };
 
+// A circular solid of the line "sc" or "se".
 struct TJwwEntSldC {
   TJwwEntAttr att;
   int Color = 0;
-  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;  // centre and radius
+  double he = 0.0, ka = 0.0;            // flatness and tilt, as in an arc
+  double sa = 0.0, da = 0.0;  // its two angles, in the order of its line
+  // The code at the end of its line; the writer takes 0, 5, 100 or -1 for
+  // "sc", 0 or 100 for "se".
   int fl = 0;
 };
 
+// A circular solid with an inner radius, of the line "so" or "sg".
 struct TJwwEntSldD {
   TJwwEntAttr att;
   int Color = 0;
-  double cx = 0.0, cy = 0.0, cr = 0.0, he = 0.0, ka = 0.0, sa = 0.0, da = 0.0,
-         ri = 0.0;
+  double cx = 0.0, cy = 0.0, cr = 0.0;  // centre and (outer) radius
+  double he = 0.0, ka = 0.0;            // flatness and tilt, as in an arc
+  double sa = 0.0, da = 0.0;  // its two angles, in the order of its line
+  double ri = 0.0;            // inner radius, above 0 and below cr
 };
 
 class TJGdata;
@@ -173,18 +219,24 @@ class TJGdata {
 
  public:
   // Drawing header.
+  // The temp file was read as UTF-8; the command file is then written in
+  // UTF-8 too, otherwise in the legacy code page.
   bool MojiCode = false;
-  double Jikukaku = 0.0;
-  std::u16string ZumenFile;
+  double Jikukaku = 0.0;     // the drawing's axis angle
+  std::u16string ZumenFile;  // path of the drawing file
+  // Scale of each layer group.
   std::array<double, jwwgaibu::kGroupCount> LGrpScale{};
-  double ZumenXsize = 1189.0;
-  double ZumenYsize = 841.0;
+  double ZumenXsize = 1189.0;          // sheet width
+  double ZumenYsize = 841.0;           // sheet height
   std::array<TMojisyu, 11> Mojisyu{};  // text types 1..10; entry 0 unused
   std::array<int, 357> RGB{};          // colour table 1..356; entry 0 unused
-  bool Zusun = false;
+  bool Zusun = false;  // the file had "bz"; re-emission writes it first
+  // Two corners of an area given by the host.
   double AreaX1 = 0.0, AreaY1 = 0.0, AreaX2 = 0.0, AreaY2 = 0.0;
 
-  // The host's current settings, from the first line of each kind.
+  // The host's current settings, from the first line of each kind; the
+  // fallbacks of the writer and of entity building. The sizes and colour are
+  // those of the free text type.
   int CurLGrp = 0;
   int CurLay = 0;
   int CurCol = 1;
@@ -198,18 +250,22 @@ class TJGdata {
   std::u16string CurFont;
 
   // Indexed points, layers and entities.
+  // Indexed points by number; the reader fills 1..99.
   std::array<TJwwIndPoint, 100> IPoints{};
-  int IPointN = 0;
-  bool WidF = false;
+  int IPointN = 0;    // indexed-point lines accepted
+  bool WidF = false;  // the file had a width line; only then are widths written
+  // State and name of each layer group, and of each layer at index
+  // group * kLayersPerGroup + layer; states as the host gives them.
   std::array<int, jwwgaibu::kGroupCount> LGrpStat{};
   std::array<std::u16string, jwwgaibu::kGroupCount> LGrpName;
   std::array<int, jwwgaibu::kLayerCount> LayStat{};
   std::array<std::u16string, jwwgaibu::kLayerCount> LayName;
+  // Every entity in the order it was read or added (see TJwwEntNo).
   int EntN = 0;
   std::vector<TJwwEntNo> EntNo;
   int EntLineN = 0;
   std::vector<TJwwEntLine> EntLine;
-  TJwwEntLine EntSunLine;
+  TJwwEntLine EntSunLine;  // the line of the dimension being read
   int EntCircN = 0;
   std::vector<TJwwEntCircle> EntCirc;
   int EntArcN = 0;
@@ -230,6 +286,7 @@ class TJGdata {
   std::vector<TJwwEntSld3> EntSld3;
   int EntSld4N = 0;
   std::vector<TJwwEntSld4> EntSld4;
+  // Circular solids of the lines "sc", "se", "so" and "sg".
   int EntSldCN = 0;
   std::vector<TJwwEntSldC> EntSldC;
   int EntSldEN = 0;
@@ -241,9 +298,11 @@ class TJGdata {
 
   // Command buffers and display colours.
   int t_MemN = 0;
-  std::vector<std::u16string> t_Mem;
+  std::vector<std::u16string> t_Mem;  // the command lines written so far
   int t_PLineN = 0;
-  std::vector<TJwwPLine> t_PLine;
+  std::vector<TJwwPLine> t_PLine;  // segments of the next polyline command
+  // Packed RGB screen colours of the pen, point or text colour and of the
+  // solid colour that entity building set last.
   int aCol = 0;
   int aSCol = 0;
 
@@ -258,7 +317,10 @@ class TJGdata {
   // Command file and abort.
   void StopJwwGaibu();
 
-  // Reading. True exactly when the file was read.
+  // Reading. True exactly when the file was read; a missing or unreadable
+  // file changes nothing but MojiCode. A second file adds to the first.
+  // Reading leaves the working attributes as its last line left them, so
+  // S_Init must run after reading and before the first command is written.
   bool OpenTempFile(const std::filesystem::path& fn);
   // True exactly when the whole file was written.
   bool SaveTempFile(const std::filesystem::path& fn);
@@ -315,8 +377,24 @@ class TJGdata {
   void S_SolidG(double x, double y, double r, double h, double ka, double sa,
                 double da, double ri);
 
-  // Re-emission of every stored entity.
+  // Re-emission: every stored entity written back as commands, in the order
+  // of EntNo, each after the attribute commands it needs, then the layer
+  // group and layer set back to CurLGrp and CurLay. The overrides apply to
+  // all entities, in the host's numbering:
+  //   a1  layer group; a value outside 0..15 keeps the stored one
+  //   a2  layer; a value outside 0..15 keeps the stored one
+  //   a3  pen colour (point colour of points and marks); for solids, 10
+  //       selects the RGB colour a8; -1 keeps the stored one
+  //   a4  line type; -1 keeps the stored one
+  //   a5  line width; -1 keeps the stored one
+  //   a6  colour of texts and dimension texts; -1 keeps the stored one
+  //   a7  base point code of texts and dimension texts; -1 keeps the stored
+  //       one
+  //   a8  packed RGB colour of solids, used only when a3 is 10
+  // Holding Escape stops the run and discards the command list.
   void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  // As S_EntAll, but the lines of each polyline (CrvNo above 0) come last,
+  // one "pl" ... "#" group per curve number in increasing order.
   void S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                  int a8);
 

@@ -1069,6 +1069,37 @@ TEST_F(Reader, OneDrawingReadsTheSameInEveryEncoding) {
   }
 }
 
+// A file's read pages go back to the system while the rest is still read:
+// past many release steps, every encoding reads from disk as from memory.
+TEST_F(Reader, LargeFileReadsAsItsBytes) {
+  constexpr int kLines = 250000;  // a few MiB
+  std::string drawing;
+  for (int i = 0; i < kLines; ++i) drawing += std::to_string(i) + " 0 1 1\r\n";
+  drawing += "lgnEnd\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"code page", drawing},
+      {"UTF-8 with mark", std::string(kBom8) + drawing},
+      {"UTF-16 little-endian", Utf16Bytes(drawing, false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata fromFile, fromMemory;
+    ASSERT_TRUE(fromFile.OpenTempFile(dir.Write("JWC_TEMP.TXT", c.bytes)));
+    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(fromMemory, c.bytes));
+    EXPECT_EQ(fromFile.MojiCode, fromMemory.MojiCode);
+    ASSERT_EQ(fromFile.EntLineN, kLines);
+    ASSERT_EQ(fromMemory.EntLineN, kLines);
+    for (int i = 0; i < kLines; ++i) {
+      ASSERT_EQ(fromFile.EntLine[i].x1, i) << "line " << i;
+      ASSERT_EQ(fromMemory.EntLine[i].x1, i) << "line " << i;
+    }
+    EXPECT_EQ(fromFile.LGrpName[0], u"End");
+  }
+}
+
 // Windows-31J puts ASCII bytes (0x40 to 0x7E, the backslash among them)
 // into its double-byte characters: texts keep such characters whole, and a
 // keyword's letters there are no keyword.

@@ -1164,7 +1164,7 @@ void ReadTemp(TJGdata& d, std::string_view bytes, Released&& released) {
     const std::string converted =
         UnitBytes(text, encoding,
                   [&](std::size_t decoded) { released(markLength + decoded); });
-    released(bytes.size());
+    released(bytes.size());  // all converted: the units are not needed
     TempReader(d, Form::Units).Read(converted, [](std::size_t) {});
     return;
   }

@@ -16,17 +16,29 @@ namespace {
 // The keyboard is asked once per this many positions of a pass.
 constexpr int kPollEvery = 100;
 
+// The override value that keeps an entity's own colour, line type, width,
+// text colour or base point code.
+constexpr int kKeep = -1;
+
+// Layer group and layer overrides outside this range keep the entity's own.
+constexpr int kFirstLayer = 0;
+constexpr int kLastLayer = 15;
+
+// Pen colour whose value is the RGB colour that follows it: a solid's own
+// Color, or the override's solidRgb.
+constexpr int kRgbColour = 10;
+
 // The caller's eight overrides, in the host's own numbering; each one that
 // holds its "keep" value (see JwwGaibu.h) leaves the entity's own value.
 struct Overrides {
   int group;       // layer group
   int layer;       // layer within the group
-  int colour;      // pen or point colour; for solids 10 selects `solidRgb`
+  int colour;      // pen or point colour; on solids kRgbColour means solidRgb
   int lineType;    // line type
   int width;       // line width
   int textColour;  // colour of texts and dimension texts
   int basePoint;   // base point code of texts and dimension texts
-  int solidRgb;    // packed RGB of solids, used when `colour` is 10
+  int solidRgb;    // packed RGB of solids, used when colour is kRgbColour
 };
 
 // Counts and index entries are public fields: an entry that names no stored
@@ -45,10 +57,10 @@ int UsablePositions(int entN, const std::vector<TJwwEntNo>& entNo) {
       std::min(static_cast<std::size_t>(entN), entNo.size()));
 }
 
-int Own(int over, int own) { return over != -1 ? over : own; }
+int Own(int over, int own) { return over != kKeep ? over : own; }
 
 int OwnLayer(int over, int own) {
-  return (over >= 0 && over <= 15) ? over : own;
+  return (over >= kFirstLayer && over <= kLastLayer) ? over : own;
 }
 
 void WriteLayer(TJGdata& d, const TJwwEntAttr& att, const Overrides& o) {
@@ -65,7 +77,7 @@ void WritePen(TJGdata& d, const TJwwEntAttr& att, const Overrides& o) {
 // An overridden text colour turns the text into the free type with its own
 // sizes, since only the free type carries a colour of its own.
 void WriteTextType(TJGdata& d, const TJwwEntText& t, const Overrides& o) {
-  if (o.textColour == -1)
+  if (o.textColour == kKeep)
     d.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
   else
     d.S_Mjs(0, t.mw, t.mh, t.md, o.textColour, 0);
@@ -73,15 +85,14 @@ void WriteTextType(TJGdata& d, const TJwwEntText& t, const Overrides& o) {
   d.S_Font(t.fo);
 }
 
-// Pen colour 10 means "the solid's own RGB colour".
 void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour,
                       const Overrides& o) {
-  if (o.colour == -1) {
-    if (att.Col == 10)
+  if (o.colour == kKeep) {
+    if (att.Col == kRgbColour)
       d.S_SCol(colour);
     else
       d.S_Col(att.Col, 0);
-  } else if (o.colour == 10) {
+  } else if (o.colour == kRgbColour) {
     d.S_SCol(o.solidRgb);
   } else {
     d.S_Col(o.colour, 0);
@@ -260,14 +271,27 @@ void ReemitSolidG(TJGdata& d, int no, const Overrides& o) {
 
 using Reemitter = void (*)(TJGdata& d, int no, const Overrides& o);
 
-// The re-emitter of each kind code; blocks (8) have none and are skipped,
-// as are codes outside the table.
-constexpr std::array<Reemitter, 16> kReemitters = {
-    nullptr,       &ReemitLine,   &ReemitCircle, &ReemitArc,
-    &ReemitText,   &ReemitTen,    &ReemitMark,   &ReemitDim,
-    nullptr,       &ReemitSolid2, &ReemitSolid3, &ReemitSolid4,
-    &ReemitSolidC, &ReemitSolidD, &ReemitSolidO, &ReemitSolidG,
-};
+// The re-emitter of each kind code; blocks have none and are skipped, as
+// are codes outside the table.
+constexpr std::array<Reemitter, 16> kReemitters = [] {
+  using namespace jwwgaibu::detail;
+  std::array<Reemitter, 16> table{};
+  table[kLine] = &ReemitLine;
+  table[kCircle] = &ReemitCircle;
+  table[kArc] = &ReemitArc;
+  table[kText] = &ReemitText;
+  table[kPoint] = &ReemitTen;
+  table[kMark] = &ReemitMark;
+  table[kDim] = &ReemitDim;
+  table[kSolid2] = &ReemitSolid2;
+  table[kSolid3] = &ReemitSolid3;
+  table[kSolid4] = &ReemitSolid4;
+  table[kSolidC] = &ReemitSolidC;
+  table[kSolidE] = &ReemitSolidD;
+  table[kSolidO] = &ReemitSolidO;
+  table[kSolidG] = &ReemitSolidG;
+  return table;
+}();
 
 // Re-emits the entity at one position of the order index by its kind.
 void ReemitOne(TJGdata& d, TJwwEntNo entry, const Overrides& o) {
