@@ -7,6 +7,7 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
+#include "CommandFormat.h"
 #include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -20,25 +21,21 @@ constexpr int kPollEvery = 100;
 // text colour or base point code.
 constexpr int kKeep = -1;
 
-// Layer group and layer overrides outside this range keep the entity's own.
-constexpr int kFirstLayer = 0;
-constexpr int kLastLayer = 15;
-
-// Pen colour whose value is the RGB colour that follows it: a solid's own
-// Color, or the override's solidRgb.
-constexpr int kRgbColour = 10;
+// On solids, the pen colour kSolidPen stands for an RGB colour: a solid's
+// own Color, or the override's solidRgb.
+using jwwgaibu::detail::kSolidPen;
 
 // The caller's eight overrides, in the host's own numbering; each one that
 // holds its "keep" value (see JwwGaibu.h) leaves the entity's own value.
 struct Overrides {
   int group;       // layer group
   int layer;       // layer within the group
-  int colour;      // pen or point colour; on solids kRgbColour means solidRgb
+  int colour;      // pen or point colour; on solids kSolidPen means solidRgb
   int lineType;    // line type
   int width;       // line width
   int textColour;  // colour of texts and dimension texts
   int basePoint;   // base point code of texts and dimension texts
-  int solidRgb;    // packed RGB of solids, used when colour is kRgbColour
+  int solidRgb;    // packed RGB of solids, used when colour is kSolidPen
 };
 
 // Counts and index entries are public fields: an entry that names no stored
@@ -59,12 +56,17 @@ int UsablePositions(int entN, const std::vector<TJwwEntNo>& entNo) {
 
 int Own(int over, int own) { return over != kKeep ? over : own; }
 
+// Group and layer overrides outside the numbers of groups and layers keep
+// the entity's own.
+int OwnGroup(int over, int own) {
+  return jwwgaibu::detail::IsGroup(over) ? over : own;
+}
 int OwnLayer(int over, int own) {
-  return (over >= kFirstLayer && over <= kLastLayer) ? over : own;
+  return jwwgaibu::detail::IsLayer(over) ? over : own;
 }
 
 void WriteLayer(TJGdata& d, const TJwwEntAttr& att, const Overrides& o) {
-  d.S_LGrp(OwnLayer(o.group, att.LGrp));
+  d.S_LGrp(OwnGroup(o.group, att.LGrp));
   d.S_Lay(OwnLayer(o.layer, att.Lay));
 }
 
@@ -88,11 +90,11 @@ void WriteTextType(TJGdata& d, const TJwwEntText& t, const Overrides& o) {
 void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour,
                       const Overrides& o) {
   if (o.colour == kKeep) {
-    if (att.Col == kRgbColour)
+    if (att.Col == kSolidPen)
       d.S_SCol(colour);
     else
       d.S_Col(att.Col, 0);
-  } else if (o.colour == kRgbColour) {
+  } else if (o.colour == kSolidPen) {
     d.S_SCol(o.solidRgb);
   } else {
     d.S_Col(o.colour, 0);
@@ -273,9 +275,9 @@ using Reemitter = void (*)(TJGdata& d, int no, const Overrides& o);
 
 // The re-emitter of each kind code; blocks have none and are skipped, as
 // are codes outside the table.
-constexpr std::array<Reemitter, 16> kReemitters = [] {
+constexpr std::array<Reemitter, jwwgaibu::detail::kKindSlots> kReemitters = [] {
   using namespace jwwgaibu::detail;
-  std::array<Reemitter, 16> table{};
+  std::array<Reemitter, jwwgaibu::detail::kKindSlots> table{};
   table[kLine] = &ReemitLine;
   table[kCircle] = &ReemitCircle;
   table[kArc] = &ReemitArc;
@@ -321,7 +323,9 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                        int a8) {
   const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
-  if (Zusun) SendMem(u"bz");
+  if (Zusun)
+    SendMem(jwwgaibu::detail::CommandLine(
+        jwwgaibu::detail::keyword::kDimensionsOn));
   WalkIndex(*this, UsablePositions(EntN, EntNo),
             [&](int, TJwwEntNo entry) { ReemitOne(*this, entry, o); });
   S_LGrp(CurLGrp);
@@ -336,7 +340,9 @@ void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
                         int a8) {
   const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
-  if (Zusun) SendMem(u"bz");
+  if (Zusun)
+    SendMem(jwwgaibu::detail::CommandLine(
+        jwwgaibu::detail::keyword::kDimensionsOn));
   const int n = UsablePositions(EntN, EntNo);
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
