@@ -35,7 +35,7 @@ constexpr Carried kTextFields{true, false, false};
 constexpr Carried kWideSolidFields{true, false, true};
 constexpr Carried kSolidFields{true, false, false};
 
-void ExpectText(const TJwwEntText &a, const TJwwEntText &b) {
+void ExpectText(const TJwwEntText& a, const TJwwEntText& b) {
   EXPECT_EQ(
       std::tie(a.no, a.cc, a.cn, a.mw, a.mh, a.md, a.x1, a.y1, a.x2, a.y2),
       std::tie(b.no, b.cc, b.cn, b.mw, b.mh, b.md, b.x1, b.y1, b.x2, b.y2));
@@ -45,7 +45,7 @@ void ExpectText(const TJwwEntText &a, const TJwwEntText &b) {
 
 // Compares the entity at index `wantNo` of `want` with the one at `gotNo` of
 // `got`, both of kind `yn`.
-void ExpectSameEntity(const TJGdata &want, int wantNo, const TJGdata &got,
+void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
                       int gotNo, int yn) {
   const auto w = static_cast<std::size_t>(wantNo);
   const auto g = static_cast<std::size_t>(gotNo);
@@ -125,9 +125,10 @@ void ExpectSameEntity(const TJGdata &want, int wantNo, const TJGdata &got,
     }
     case kSolidC:
     case kSolidE: {
-      const auto &la = yn == kSolidC ? want.EntSldC : want.EntSldE;
-      const auto &lb = yn == kSolidC ? got.EntSldC : got.EntSldE;
-      const auto &a = la[w], &b = lb[g];
+      const auto& la = yn == kSolidC ? want.EntSldC : want.EntSldE;
+      const auto& lb = yn == kSolidC ? got.EntSldC : got.EntSldE;
+      const auto& a = la[w];
+      const auto& b = lb[g];
       ExpectAttr(a.att, b.att, yn == kSolidE ? kWideSolidFields : kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
@@ -136,9 +137,10 @@ void ExpectSameEntity(const TJGdata &want, int wantNo, const TJGdata &got,
     }
     case kSolidO:
     case kSolidG: {
-      const auto &la = yn == kSolidO ? want.EntSldO : want.EntSldG;
-      const auto &lb = yn == kSolidO ? got.EntSldO : got.EntSldG;
-      const auto &a = la[w], &b = lb[g];
+      const auto& la = yn == kSolidO ? want.EntSldO : want.EntSldG;
+      const auto& lb = yn == kSolidO ? got.EntSldO : got.EntSldG;
+      const auto& a = la[w];
+      const auto& b = lb[g];
       ExpectAttr(a.att, b.att, kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
@@ -268,7 +270,7 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
   }
   std::stable_sort(
       curveLines.begin(), curveLines.end(),
-      [](const auto &a, const auto &b) { return a.first < b.first; });
+      [](const auto& a, const auto& b) { return a.first < b.first; });
   ASSERT_EQ(back.EntN, source.EntN);
   std::map<int, int> curveOf;  // source curve number -> number read back
   for (int i = 0; i < back.EntN; ++i) {
@@ -292,7 +294,7 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
     const auto [it, fresh] = curveOf.emplace(crv, crvBack);
     EXPECT_EQ(it->second, crvBack) << "curve " << crv << " split";
     if (fresh) {
-      for (const auto &[c, b] : curveOf)
+      for (const auto& [c, b] : curveOf)
         if (c != crv) EXPECT_NE(b, crvBack) << "curves merged";
     }
   }

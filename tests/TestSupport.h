@@ -79,6 +79,10 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+// The two conversions below are the tests' own rather than the library's
+// encoder and decoder, so that a fault there cannot hide in the
+// expectations built with them.
+
 // UTF-8 text as UTF-16, for writing expectations with ordinary literals.
 inline std::u16string U16(std::string_view utf8) {
   std::u16string out;
