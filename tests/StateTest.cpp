@@ -15,7 +15,6 @@ namespace {
 
 using enum jwwgaibu::detail::Kind;
 using testsupport::SameAttr;
-
 using testsupport::U8;
 
 // The working attributes as the next entity would take them.
