@@ -10,12 +10,13 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/CommandLines.h"
 
 namespace {
 
+using testsupport::Lines;
 using testsupport::U16;
-using testsupport::U8;
-using Lines = std::vector<std::string>;
+using testsupport::Written;
 
 // One call and the lines it must append; steps run in order on one object.
 struct Step {
@@ -29,9 +30,7 @@ void RunSteps(TJGdata& j, const std::vector<Step>& steps) {
     SCOPED_TRACE(step.name);
     const int before = j.t_MemN;
     step.call(j);
-    Lines got;
-    for (int i = before; i < j.t_MemN; ++i) got.push_back(U8(j.t_Mem[i]));
-    EXPECT_EQ(got, step.written);
+    EXPECT_EQ(Written(j, before), step.written);
   }
 }
 

@@ -10,24 +10,19 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/CommandLines.h"
 
 namespace {
 
+using testsupport::Lines;
 using testsupport::U16;
-using testsupport::U8;
-using Lines = std::vector<std::string>;
+using testsupport::Written;
 
 struct Case {
   const char* name;
   std::function<void(TJGdata&)> call;
   Lines written;
 };
-
-Lines Written(const TJGdata& j) {
-  Lines got;
-  for (int i = 0; i < j.t_MemN; ++i) got.push_back(U8(j.t_Mem[i]));
-  return got;
-}
 
 // Each case on a fresh object.
 void RunCases(const std::vector<Case>& cases) {

@@ -12,6 +12,7 @@
 #include <cmath>       // NaN, infinity
 #include <filesystem>  // paths
 #include <limits>      // std::numeric_limits
+#include <numeric>     // std::accumulate
 #include <string>      // std::string
 #include <thread>      // the file that comes and goes
 #include <vector>      // value lists
@@ -19,6 +20,8 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/EscapeScope.h"
+#include "support/KindCounts.h"
 
 namespace {
 
@@ -28,8 +31,6 @@ using testsupport::ScratchDir;
 constexpr char kTempFile[] =
     "lg1 2\r\nlgnG\r\nly3 11\r\nlynL\r\n0 0 1 1\r\nci 0 0 5\r\n"
     "ch 0 0 1 0 \"text\r\n";
-
-bool NeverHeld() { return false; }
 
 // The whole observable state of the command writer and the entity lists, to
 // show that a failed operation changed nothing.
@@ -146,7 +147,7 @@ TEST(FaultTest, ExtremeArgumentsEverywhere) {
                                  10,      16,          INT_MAX - 1, INT_MAX};
   const std::vector<double> reals = {nan, inf,  -inf,   max, -max,
                                      0.0, -0.0, 1e-320, 1.0};
-  const EscapeProbe previous = SetEscapeProbe(&NeverHeld);
+  const testsupport::EscapeScope escape(testsupport::NeverHeld);
   ScratchDir dir;
   TJGdata j;
   j.WidF = true;
@@ -197,11 +198,8 @@ TEST(FaultTest, ExtremeArgumentsEverywhere) {
   }
   j.S_PLine();
 
-  const int counts = j.EntLineN + j.EntCircN + j.EntArcN + j.EntTextN +
-                     j.EntPntN + j.EntMarkN + j.EntDimN + j.EntBlkN +
-                     j.EntSld2N + j.EntSld3N + j.EntSld4N + j.EntSldCN +
-                     j.EntSldEN + j.EntSldON + j.EntSldGN;
-  EXPECT_EQ(j.EntN, counts);
+  const testsupport::KindCounts counts = testsupport::CountsByKind(j);
+  EXPECT_EQ(j.EntN, std::accumulate(counts.begin(), counts.end(), 0));
   j.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   j.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   for (bool utf8 : {false, true}) {
@@ -218,7 +216,6 @@ TEST(FaultTest, ExtremeArgumentsEverywhere) {
   fresh.S_Lay(INT_MIN);
   ASSERT_EQ(fresh.t_MemN, 1);
   EXPECT_EQ(fresh.t_Mem[0], u"ly80000000");
-  SetEscapeProbe(previous);
 }
 
 }  // namespace

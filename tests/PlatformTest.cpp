@@ -12,17 +12,13 @@
 #include "platform/ExecutablePath.h"
 #include "platform/FileBuffer.h"
 #include "platform/TextFile.h"
+#include "support/NullDevice.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::kNullDevice;
 using testsupport::ScratchDir;
-
-#ifdef _WIN32
-const fs::path kNullDevice = "NUL";
-#else
-const fs::path kNullDevice = "/dev/null";
-#endif
 
 // Windows-31J: the host's code page, and Windows' ANSI code page 932.
 TEST(PlatformTest, LegacyLeadBytesAreThoseOfWindows31J) {

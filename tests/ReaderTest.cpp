@@ -6,18 +6,23 @@
 #include <cstdint>      // pseudo-random garbage
 #include <cstdio>       // std::snprintf
 #include <filesystem>   // the bundled sample
+#include <numeric>      // std::accumulate
 #include <string>       // file contents
 #include <string_view>  // lines
 #include <type_traits>  // std::decay_t, std::is_same_v
 #include <vector>       // expected fields and kinds
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "TempBytes.h"
 #include "TestSupport.h"
 #include "Tokenizer.h"
 #include "platform/TextFile.h"
+#include "support/KindCounts.h"
 
 namespace {
+
+using enum jwwgaibu::detail::Kind;
 
 using testsupport::U16;
 using testsupport::U8;
@@ -38,17 +43,12 @@ std::string Utf16Bytes(std::string_view utf8, bool bigEndian) {
 // Every entry of the order index names an existing entity, and the counts
 // add up.
 void ExpectConsistentIndex(const TJGdata& d) {
-  const int counts[] = {0,          d.EntLineN, d.EntCircN, d.EntArcN,
-                        d.EntTextN, d.EntPntN,  d.EntMarkN, d.EntDimN,
-                        d.EntBlkN,  d.EntSld2N, d.EntSld3N, d.EntSld4N,
-                        d.EntSldCN, d.EntSldEN, d.EntSldON, d.EntSldGN};
-  int sum = 0;
-  for (int k = 1; k <= 15; ++k) sum += counts[k];
-  ASSERT_EQ(d.EntN, sum);
-  std::vector<int> next(16, 0);
+  const testsupport::KindCounts counts = testsupport::CountsByKind(d);
+  ASSERT_EQ(d.EntN, std::accumulate(counts.begin(), counts.end(), 0));
+  testsupport::KindCounts next{};
   for (int i = 0; i < d.EntN; ++i) {
     const TJwwEntNo& e = d.EntNo[i];
-    ASSERT_TRUE(e.yn >= 1 && e.yn <= 15) << "entry " << i;
+    ASSERT_TRUE(e.yn >= kLine && e.yn <= kSolidG) << "entry " << i;
     ASSERT_EQ(e.no, next[e.yn]++) << "entry " << i;
     ASSERT_LT(e.no, counts[e.yn]) << "entry " << i;
   }
@@ -557,32 +557,32 @@ TEST_F(Reader, FieldCountsChooseTheKind) {
     const char* line;
     std::vector<int> kinds;
   } const cases[] = {
-      {"ci 1 2 3", {2}},
+      {"ci 1 2 3", {kCircle}},
       {"ci 1 2 3 ", {}},  // a trailing blank makes five fields
       {"ci 1 2 3 4", {}},
       {"ci 1 2 3 4 5 6", {}},
-      {"ci 1 2 3 4 5 6 7", {3}},
-      {"ci 1 2 3 4 5 6 7 8", {3}},
-      {"pt 1 2", {5}},
-      {"pt 1 2 3", {1}},  // a line from (0, 1)
+      {"ci 1 2 3 4 5 6 7", {kArc}},
+      {"ci 1 2 3 4 5 6 7 8", {kArc}},
+      {"pt 1 2", {kPoint}},
+      {"pt 1 2 3", {kLine}},  // a line from (0, 1)
       {"pt 1 2 3 4", {}},
-      {"pt 1 2 3 4 5", {6}},
+      {"pt 1 2 3 4 5", {kMark}},
       {"BL 1 2", {}},
-      {"BL 1 2 door", {8}},
-      {"sl 1 2 3 4", {9}},
+      {"BL 1 2 door", {kBlock}},
+      {"sl 1 2 3 4", {kSolid2}},
       {"sl 1 2 3 4 5", {}},
-      {"sl 1 2 3 4 5 6", {10}},
+      {"sl 1 2 3 4 5 6", {kSolid3}},
       {"sl 1 2 3 4 5 6 7", {}},
-      {"sl 0 0 1 0 1 1 0 1", {11}},
-      {"sc 1 2 3 4 5 6 7 8", {12}},
-      {"se 1 2 3 4 5 6 7 8", {13}},
-      {"so 1 2 3 4 5 6 7 8", {14}},
-      {"sg 1 2 3 4 5 6 7 8", {15}},
+      {"sl 0 0 1 0 1 1 0 1", {kSolid4}},
+      {"sc 1 2 3 4 5 6 7 8", {kSolidC}},
+      {"se 1 2 3 4 5 6 7 8", {kSolidE}},
+      {"so 1 2 3 4 5 6 7 8", {kSolidO}},
+      {"sg 1 2 3 4 5 6 7 8", {kSolidG}},
       {"sg 1 2 3 4 5 6 7", {}},
       {"ch 1 2 3 4", {}},
       {"cx 1 2 3 4 5", {}},
-      {"Ch 1 2 3", {1}},  // keywords are case-sensitive
-      {"1 2 3 4", {1}},
+      {"Ch 1 2 3", {kLine}},  // keywords are case-sensitive
+      {"1 2 3 4", {kLine}},
       {"1 2 3", {}},
       {"1 2 3 4 5", {}},
       {"unknown", {}},
@@ -610,7 +610,8 @@ TEST_F(Reader, EntityRecords) {
            "sg 1 2 3 4 5 6 7 0.5\n"
            "1.5 -2.5 3e2 .5\n"));
   ExpectConsistentIndex(d);
-  EXPECT_EQ(Kinds(), (std::vector<int>{2, 3, 6, 8, 12, 13, 14, 15, 1}));
+  EXPECT_EQ(Kinds(), (std::vector<int>{kCircle, kArc, kMark, kBlock, kSolidC,
+                                       kSolidE, kSolidO, kSolidG, kLine}));
   const TJwwEntAttr& a = d.EntCirc[0].att;
   EXPECT_EQ(a.LGrp, 1);
   EXPECT_EQ(a.Lay, 2);
@@ -666,24 +667,26 @@ TEST_F(Reader, SolidReductions) {
     int kind;
     std::vector<double> corners;  // x, y pairs in order
   } const cases[] = {
-      {"sl 1 2 3 4", 9, {1, 2, 3, 4}},
-      {"sl 0 0 0 0 5 5", 9, {0, 0, 5, 5}},                 // P1 = P2
-      {"sl 0 0 5 5 5 5", 9, {0, 0, 5, 5}},                 // P2 = P3
-      {"sl 0 0 5 5 0 0", 10, {0, 0, 5, 5, 0, 0}},          // P1 = P3 only
-      {"sl 0 0 1e-13 0 5 5", 9, {0, 0, 5, 5}},             // within 1e-12
-      {"sl 0 0 1e-11 0 5 5", 10, {0, 0, 1e-11, 0, 5, 5}},  // beyond it
-      {"sl 0 0 1 0 1 1", 10, {0, 0, 1, 0, 1, 1}},
-      {"sl 0 0 0 0 0 0 7 7", 9, {0, 0, 7, 7}},               // P1 = P2 = P3
-      {"sl 0 0 1 1 1 1 1 1", 9, {0, 0, 1, 1}},               // P2 = P3 = P4
-      {"sl 0 0 0 0 2 2 2 2", 9, {0, 0, 2, 2}},               // P1 = P2, P3 = P4
-      {"sl 0 0 1 0 1 1 0 0", 10, {0, 0, 1, 0, 1, 1}},        // P4 = P1
-      {"sl 0 0 1 0 1 1 1 0", 10, {0, 0, 1, 0, 1, 1}},        // P4 = P2
-      {"sl 0 0 1 0 1 1 1 1", 10, {0, 0, 1, 0, 1, 1}},        // P4 = P3
-      {"sl 0 0 1 0 0 0 1 1", 10, {0, 0, 1, 0, 1, 1}},        // P3 = P1
-      {"sl 0 0 1 0 1 0 1 1", 10, {0, 0, 1, 0, 1, 1}},        // P3 = P2
-      {"sl 0 0 0 0 1 0 1 1", 10, {0, 0, 1, 0, 1, 1}},        // P2 = P1 only
-      {"sl 0 0 1 0 1 1 0 1", 11, {0, 0, 1, 0, 1, 1, 0, 1}},  // a square
-      {"sl 0 0 1 0 1 1 0 1 9", 11, {0, 0, 1, 0, 1, 1, 0, 1}},  // extra field
+      {"sl 1 2 3 4", kSolid2, {1, 2, 3, 4}},
+      {"sl 0 0 0 0 5 5", kSolid2, {0, 0, 5, 5}},                // P1 = P2
+      {"sl 0 0 5 5 5 5", kSolid2, {0, 0, 5, 5}},                // P2 = P3
+      {"sl 0 0 5 5 0 0", kSolid3, {0, 0, 5, 5, 0, 0}},          // P1 = P3 only
+      {"sl 0 0 1e-13 0 5 5", kSolid2, {0, 0, 5, 5}},            // within 1e-12
+      {"sl 0 0 1e-11 0 5 5", kSolid3, {0, 0, 1e-11, 0, 5, 5}},  // beyond it
+      {"sl 0 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},
+      {"sl 0 0 0 0 0 0 7 7", kSolid2, {0, 0, 7, 7}},        // P1 = P2 = P3
+      {"sl 0 0 1 1 1 1 1 1", kSolid2, {0, 0, 1, 1}},        // P2 = P3 = P4
+      {"sl 0 0 0 0 2 2 2 2", kSolid2, {0, 0, 2, 2}},        // P1 = P2, P3 = P4
+      {"sl 0 0 1 0 1 1 0 0", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P1
+      {"sl 0 0 1 0 1 1 1 0", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P2
+      {"sl 0 0 1 0 1 1 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P3
+      {"sl 0 0 1 0 0 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P3 = P1
+      {"sl 0 0 1 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P3 = P2
+      {"sl 0 0 0 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P2 = P1 only
+      {"sl 0 0 1 0 1 1 0 1", kSolid4, {0, 0, 1, 0, 1, 1, 0, 1}},  // a square
+      {"sl 0 0 1 0 1 1 0 1 9",
+       kSolid4,
+       {0, 0, 1, 0, 1, 1, 0, 1}},  // extra field
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -694,11 +697,11 @@ TEST_F(Reader, SolidReductions) {
     ASSERT_EQ(data.EntNo[0].yn, c.kind);
     std::vector<double> got;
     int color = 0;
-    if (c.kind == 9) {
+    if (c.kind == kSolid2) {
       const auto& s = data.EntSld2[0];
       got = {s.x1, s.y1, s.x2, s.y2};
       color = s.Color;
-    } else if (c.kind == 10) {
+    } else if (c.kind == kSolid3) {
       const auto& s = data.EntSld3[0];
       got = {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3};
       color = s.Color;
@@ -773,32 +776,38 @@ TEST_F(Reader, DimensionSequences) {
     std::vector<int> kinds;
     double lineX1;  // of the dimension's line, when there is one
   } const cases[] = {
-      {"msg, line, cs", "msg\n5 6 7 8\ncs 1 2 3 4 \"10 mm", {7}, 5},
-      {"msg, line, ch gives a text", "msg\n5 6 7 8\nch 1 2 3 4 a", {4}, 0},
+      {"msg, line, cs", "msg\n5 6 7 8\ncs 1 2 3 4 \"10 mm", {kDim}, 5},
+      {"msg, line, ch gives a text", "msg\n5 6 7 8\nch 1 2 3 4 a", {kText}, 0},
       {"the second line replaces the first",
        "msg\n5 6 7 8\n9 9 9 9\ncs 1 2 3 4 a",
-       {7},
+       {kDim},
        9},
-      {"no line: the starting line", "msg\ncs 1 2 3 4 a", {7}, 0},
+      {"no line: the starting line", "msg\ncs 1 2 3 4 a", {kDim}, 0},
       {"attribute lines keep the mode",
        "msg\n5 6 7 8\nlc2\nz1\ncs 1 2 3 4 a",
-       {7},
+       {kDim},
        5},
       {"an entity closes the mode",
        "msg\n5 6 7 8\nci 0 0 1\ncs 1 2 3 4 a",
-       {2, 4},
+       {kCircle, kText},
        0},
-      {"# closes the mode", "msg\n5 6 7 8\n#\ncs 1 2 3 4 a", {4}, 0},
-      {"pl closes the mode", "msg\npl\n5 6 7 8\ncs 1 2 3 4 a", {1, 4}, 0},
+      {"# closes the mode", "msg\n5 6 7 8\n#\ncs 1 2 3 4 a", {kText}, 0},
+      {"pl closes the mode",
+       "msg\npl\n5 6 7 8\ncs 1 2 3 4 a",
+       {kLine, kText},
+       0},
       {"a dimension closes the mode",
        "msg\n5 6 7 8\ncs 1 2 3 4 a\n1 1 2 2\ncs 1 2 3 4 b",
-       {7, 1, 4},
+       {kDim, kLine, kText},
        5},
       {"cs with too few fields waits",
        "msg\n5 6 7 8\ncs 1 2\ncs 1 2 3 4 a",
-       {7},
+       {kDim},
        5},
-      {"cs outside the mode is a text", "5 6 7 8\ncs 1 2 3 4 a", {1, 4}, 0},
+      {"cs outside the mode is a text",
+       "5 6 7 8\ncs 1 2 3 4 a",
+       {kLine, kText},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

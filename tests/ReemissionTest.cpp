@@ -7,36 +7,25 @@
 #include <string>     // std::string
 #include <vector>     // std::vector
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/CommandLines.h"
+#include "support/CurveLines.h"
+#include "support/EscapeScope.h"
 
+using testsupport::AddCurveLine;
+using testsupport::AlwaysHeld;
+using testsupport::EscapeScope;
+using testsupport::Lines;
+using testsupport::NeverHeld;
 using testsupport::U8;
+using testsupport::Written;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Written(const TJGdata& jg) {
-  Lines out;
-  for (int i = 0; i < jg.t_MemN; ++i) out.push_back(U8(jg.t_Mem[i]));
-  return out;
-}
-
-// Installs a test probe for the Escape key and puts the previous one back.
-class EscapeScope {
- public:
-  explicit EscapeScope(EscapeProbe probe) : previous_(SetEscapeProbe(probe)) {}
-  ~EscapeScope() { SetEscapeProbe(previous_); }
-  EscapeScope(const EscapeScope&) = delete;
-  EscapeScope& operator=(const EscapeScope&) = delete;
-
- private:
-  EscapeProbe previous_;
-};
-
-bool NeverHeld() { return false; }
-bool AlwaysHeld() { return true; }
+using enum jwwgaibu::detail::Kind;
 
 // A probe that answers true on its `pressAt`-th call and notes how many
 // command lines existed at each call.
@@ -57,12 +46,6 @@ struct ProbeLog {
     return calls == pressAt;
   }
 };
-
-// A line on curve `crv`, added with the working attributes.
-void AddCurveLine(TJGdata& jg, int crv, double x) {
-  jg.A_Line(x, 0, x + 1, 0);
-  jg.EntLine[jg.EntLineN - 1].CrvNo = crv;
-}
 
 class Reemission : public ::testing::Test {
  protected:
@@ -131,11 +114,11 @@ TEST_F(Reemission, EveryKindInIndexOrder) {
 TEST_F(Reemission, BlocksUnknownKindsAndBrokenEntriesAreSkipped) {
   jg.A_Ten(1, 1);
   jg.A_Ten(2, 2);
-  jg.EntNo[0].yn = 8;  // a block: never written
-  jg.SetEntNo(16, 0);  // no such kind
-  jg.SetEntNo(5, 7);   // beyond the points' count
-  jg.SetEntNo(5, -1);
-  jg.SetEntNo(2, 0);  // a kind whose list is empty
+  jg.EntNo[0].yn = kBlock;      // never written
+  jg.SetEntNo(kSolidG + 1, 0);  // no such kind
+  jg.SetEntNo(kPoint, 7);       // beyond the points' count
+  jg.SetEntNo(kPoint, -1);
+  jg.SetEntNo(kCircle, 0);  // a kind whose list is empty
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   EXPECT_EQ(Written(jg), (Lines{"lg0", "ly0", "pn1", "pt 2 2"}));
 }
@@ -227,11 +210,11 @@ TEST_F(Reemission, AttributeBitsBeforeEveryEntity) {
 
 // Curve 2's lines at positions 0, 5 and 9, other entities between.
 TEST_F(Reemission, CurveLinesComeLastAsOneGroup) {
-  AddCurveLine(jg, 2, 0);
+  AddCurveLine(jg, 2, 0, 0, 1, 0);
   for (int i = 1; i < 5; ++i) jg.A_Ten(i, 0);
-  AddCurveLine(jg, 2, 5);
+  AddCurveLine(jg, 2, 5, 0, 6, 0);
   for (int i = 6; i < 9; ++i) jg.A_Ten(i, 0);
-  AddCurveLine(jg, 2, 9);
+  AddCurveLine(jg, 2, 9, 0, 10, 0);
   TJGdata plain = jg;
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   const Lines want = {"lg0",      "ly0",    "pn1",    "pt 1 0",  "pt 2 0",
@@ -248,13 +231,13 @@ TEST_F(Reemission, CurveLinesComeLastAsOneGroup) {
 }
 
 TEST_F(Reemission, CurveGroupsByNumber) {
-  AddCurveLine(jg, 3, 0);
-  AddCurveLine(jg, 1, 1);
+  AddCurveLine(jg, 3, 0, 0, 1, 0);
+  AddCurveLine(jg, 1, 1, 0, 2, 0);
   jg.A_Line(2, 0, 3, 0);  // no curve: written in the first pass
-  AddCurveLine(jg, 3, 3);
-  AddCurveLine(jg, 7, 4);  // a curve of one line
+  AddCurveLine(jg, 3, 3, 0, 4, 0);
+  AddCurveLine(jg, 7, 4, 0, 5, 0);  // a curve of one line
   jg.A_Col(5, 0);
-  AddCurveLine(jg, 1, 5);  // a colour change inside curve 1
+  AddCurveLine(jg, 1, 5, 0, 6, 0);  // a colour change inside curve 1
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   const Lines want = {"lg0",     "ly0",     "lc1",     "lt1", "2 0 3 0", "pl",
                       "1 0 2 0", "lc5",     "5 0 6 0", "#",   "lc1",     "pl",
@@ -270,8 +253,10 @@ TEST_F(Reemission, ShuffledCurvesKeepTheirOrder) {
     for (int k = 0; k < 1 + c % 4; ++k) curves.push_back(c * 3);
   std::mt19937 rng(7);
   std::shuffle(curves.begin(), curves.end(), rng);
-  for (std::size_t i = 0; i < curves.size(); ++i)
-    AddCurveLine(jg, curves[i], static_cast<double>(i));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const auto x = static_cast<double>(i);
+    AddCurveLine(jg, curves[i], x, 0, x + 1, 0);
+  }
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
 
   Lines want = {"lg0", "ly0", "lc1", "lt1"};
@@ -290,8 +275,8 @@ TEST_F(Reemission, ShuffledCurvesKeepTheirOrder) {
 }
 
 TEST_F(Reemission, HugeCurveNumber) {
-  AddCurveLine(jg, 2000000000, 0);
-  AddCurveLine(jg, 1, 1);
+  AddCurveLine(jg, 2000000000, 0, 0, 1, 0);
+  AddCurveLine(jg, 1, 1, 0, 2, 0);
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   EXPECT_EQ(Written(jg), (Lines{"lg0", "ly0", "lc1", "lt1", "pl", "1 0 2 0",
                                 "#", "pl", "0 0 1 0", "#"}));
@@ -307,7 +292,7 @@ TEST(ReemissionEscape, HeldFromTheStart) {
     jg.Zusun = true;
     jg.CurLGrp = 1;
     jg.A_Ten(1, 1);
-    AddCurveLine(jg, 1, 0);
+    AddCurveLine(jg, 1, 0, 0, 1, 0);
     jg.S_Init();
     if (curves)
       jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
@@ -333,9 +318,9 @@ TEST(ReemissionEscape, StopsAtThePollThatSeesTheKey) {
 
 TEST(ReemissionEscape, SecondPassPollsOncePerUsedCurve) {
   TJGdata jg;
-  AddCurveLine(jg, 1, 0);
-  AddCurveLine(jg, 4, 1);
-  AddCurveLine(jg, 9, 2);
+  AddCurveLine(jg, 1, 0, 0, 1, 0);
+  AddCurveLine(jg, 4, 1, 0, 2, 0);
+  AddCurveLine(jg, 9, 2, 0, 3, 0);
   jg.S_Init();
   ProbeLog::Reset(&jg, 4);
   {

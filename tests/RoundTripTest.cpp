@@ -9,37 +9,31 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/CurveLines.h"
+#include "support/EntityAttributes.h"
+#include "support/EscapeScope.h"
 
+using testsupport::AddCurveLine;
+using testsupport::Carried;
+using testsupport::EscapeScope;
+using testsupport::ExpectAttr;
+using testsupport::kEveryField;
+using testsupport::NeverHeld;
 using testsupport::U8;
 
 namespace {
 
-bool NeverHeld() { return false; }
+using enum jwwgaibu::detail::Kind;
 
-// Which attribute fields a kind's command lines carry: points and texts
-// write no line type, texts no pen colour (their colour is the text type's),
-// most solids no width. The indexed-point number is never written.
-struct Carried {
-  bool col, ltp, wid;
-};
-
-void ExpectAttr(const TJwwEntAttr& want, const TJwwEntAttr& got, Carried c) {
-  EXPECT_EQ(got.LGrp, want.LGrp);
-  EXPECT_EQ(got.Lay, want.Lay);
-  EXPECT_EQ(got.Attr, want.Attr);
-  if (c.col) EXPECT_EQ(got.Col, want.Col);
-  if (c.ltp) EXPECT_EQ(got.Ltp, want.Ltp);
-  if (c.wid) EXPECT_EQ(got.Wid, want.Wid);
-}
-
-constexpr Carried kAll{true, true, true};
-constexpr Carried kPoint{true, false, true};
-constexpr Carried kText{true, false, false};
-constexpr Carried kSolidWide{true, false, true};
-constexpr Carried kSolid{true, false, false};
+// The fields each kind's command lines carry.
+constexpr Carried kPointFields{true, false, true};
+constexpr Carried kTextFields{true, false, false};
+constexpr Carried kWideSolidFields{true, false, true};
+constexpr Carried kSolidFields{true, false, false};
 
 void ExpectText(const TJwwEntText& a, const TJwwEntText& b) {
   EXPECT_EQ(
@@ -56,96 +50,98 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
   const auto w = static_cast<std::size_t>(wantNo);
   const auto g = static_cast<std::size_t>(gotNo);
   switch (yn) {
-    case 1: {
+    case kLine: {
       const auto &a = want.EntLine[w], &b = got.EntLine[g];
-      ExpectAttr(a.att, b.att, kAll);
+      ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
     }
-    case 2: {
+    case kCircle: {
       const auto &a = want.EntCirc[w], &b = got.EntCirc[g];
-      ExpectAttr(a.att, b.att, kAll);
+      ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr), std::tie(b.cx, b.cy, b.cr));
       return;
     }
-    case 3: {
+    case kArc: {
       const auto &a = want.EntArc[w], &b = got.EntArc[g];
-      ExpectAttr(a.att, b.att, kAll);
+      ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka),
                 std::tie(b.cx, b.cy, b.cr, b.sa, b.ea, b.he, b.ka));
       return;
     }
-    case 4: {
+    case kText: {
       const auto &a = want.EntText[w], &b = got.EntText[g];
-      ExpectAttr(a.att, b.att, kText);
+      ExpectAttr(a.att, b.att, kTextFields);
       ExpectText(a, b);
       return;
     }
-    case 5: {
+    case kPoint: {
       const auto &a = want.EntPnt[w], &b = got.EntPnt[g];
-      ExpectAttr(a.att, b.att, kPoint);
+      ExpectAttr(a.att, b.att, kPointFields);
       EXPECT_EQ(std::tie(a.px, a.py), std::tie(b.px, b.py));
       return;
     }
-    case 6: {
+    case kMark: {
       const auto &a = want.EntMark[w], &b = got.EntMark[g];
-      ExpectAttr(a.att, b.att, kPoint);
+      ExpectAttr(a.att, b.att, kPointFields);
       EXPECT_EQ(std::tie(a.px, a.py, a.bai, a.ang, a.cod),
                 std::tie(b.px, b.py, b.bai, b.ang, b.cod));
       return;
     }
-    case 7: {
+    case kDim: {
       const auto &a = want.EntDim[w], &b = got.EntDim[g];
       ExpectAttr(a.att, b.att, {false, false, false});
-      ExpectAttr(a.lin.att, b.lin.att, kAll);
+      ExpectAttr(a.lin.att, b.lin.att, kEveryField);
       EXPECT_EQ(std::tie(a.lin.x1, a.lin.y1, a.lin.x2, a.lin.y2),
                 std::tie(b.lin.x1, b.lin.y1, b.lin.x2, b.lin.y2));
-      ExpectAttr(a.txt.att, b.txt.att, kText);
+      ExpectAttr(a.txt.att, b.txt.att, kTextFields);
       ExpectText(a.txt, b.txt);
       return;
     }
-    case 9: {
+    case kSolid2: {
       const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
-      ExpectAttr(a.att, b.att, kSolidWide);
+      ExpectAttr(a.att, b.att, kWideSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
     }
-    case 10: {
+    case kSolid3: {
       const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
-      ExpectAttr(a.att, b.att, kSolid);
+      ExpectAttr(a.att, b.att, kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
       return;
     }
-    case 11: {
+    case kSolid4: {
       const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
-      ExpectAttr(a.att, b.att, kSolid);
+      ExpectAttr(a.att, b.att, kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
       return;
     }
-    case 12:
-    case 13: {
-      const auto& la = yn == 12 ? want.EntSldC : want.EntSldE;
-      const auto& lb = yn == 12 ? got.EntSldC : got.EntSldE;
-      const auto &a = la[w], &b = lb[g];
-      ExpectAttr(a.att, b.att, yn == 13 ? kSolidWide : kSolid);
+    case kSolidC:
+    case kSolidE: {
+      const auto& la = yn == kSolidC ? want.EntSldC : want.EntSldE;
+      const auto& lb = yn == kSolidC ? got.EntSldC : got.EntSldE;
+      const auto& a = la[w];
+      const auto& b = lb[g];
+      ExpectAttr(a.att, b.att, yn == kSolidE ? kWideSolidFields : kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
       return;
     }
-    case 14:
-    case 15: {
-      const auto& la = yn == 14 ? want.EntSldO : want.EntSldG;
-      const auto& lb = yn == 14 ? got.EntSldO : got.EntSldG;
-      const auto &a = la[w], &b = lb[g];
-      ExpectAttr(a.att, b.att, kSolid);
+    case kSolidO:
+    case kSolidG: {
+      const auto& la = yn == kSolidO ? want.EntSldO : want.EntSldG;
+      const auto& lb = yn == kSolidO ? got.EntSldO : got.EntSldG;
+      const auto& a = la[w];
+      const auto& b = lb[g];
+      ExpectAttr(a.att, b.att, kSolidFields);
       if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
@@ -154,12 +150,6 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     default:
       ADD_FAILURE() << "unexpected kind " << yn;
   }
-}
-
-// A line on curve `crv`, added with the working attributes.
-void AddCurveLine(TJGdata& jg, int crv, double x, double y) {
-  jg.A_Line(x, y, x + 0.5, y + 0.25);
-  jg.EntLine[static_cast<std::size_t>(jg.EntLineN - 1)].CrvNo = crv;
 }
 
 // Every kind, with the working attributes and with a record of the caller's.
@@ -175,13 +165,13 @@ TJGdata BuildDrawing() {
   d.A_Ltp(2, 0);
   d.A_Wid(4);
   d.A_Line(0, 0, 10, 0);
-  AddCurveLine(d, 4, 1, 1);
+  AddCurveLine(d, 4, 1, 1, 1.5, 1.25);
   d.A_Attr(1 | 4);
   d.A_Circle(1, 1, 2.5);
   d.A_Attr(0);
-  AddCurveLine(d, 1, 2, 2);
+  AddCurveLine(d, 1, 2, 2, 2.5, 2.25);
   d.A_Arc(1, 2, 3, 10, 200, 0.5, 15);
-  AddCurveLine(d, 4, 3, 3);
+  AddCurveLine(d, 4, 3, 3, 3.5, 3.25);
   d.A_PCol(6, 0);
   d.A_Ten(1.5, 2.5);
   d.A_Mark(3, 4, 2, 45, 5);
@@ -189,10 +179,11 @@ TJGdata BuildDrawing() {
   d.A_Mbs(5);
   d.A_Font(u"Arial Narrow");
   d.A_Text(3, 0, 0, 1, 0.5, u" 寸法 テキスト ");
-  AddCurveLine(d, 4, 4, 4);
+  AddCurveLine(d, 4, 4, 4, 4.5, 4.25);
   d.A_Mjs(2, 0, 0, 0, 0, 0);
   d.A_Dim(0, 0, 30, 40, 5, 5, 1, 0, u"");
-  AddCurveLine(d, 1, 5, 5);  // a curve's lines share their attributes
+  AddCurveLine(d, 1, 5, 5, 5.5,
+               5.25);  // a curve's lines share their attributes
   d.A_Col(10, 0);
   d.A_SCol(0x123456);
   d.A_Solid2(0, 0, 1, 1);
@@ -227,13 +218,14 @@ TJGdata BuildDrawing() {
 // Re-emits `source`, saves the command file and reads it into a fresh
 // drawing.
 TJGdata ThroughAFile(TJGdata source, bool curves) {
-  const EscapeProbe previous = SetEscapeProbe(NeverHeld);
-  source.S_Init();
-  if (curves)
-    source.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  else
-    source.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  SetEscapeProbe(previous);
+  {
+    const EscapeScope escape(NeverHeld);
+    source.S_Init();
+    if (curves)
+      source.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+    else
+      source.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  }
   testsupport::ScratchDir dir;
   const auto file = dir.path() / "JWC_TEMP.TXT";
   EXPECT_TRUE(source.SaveTempFile(file));
@@ -254,7 +246,7 @@ TEST(RoundTrip, EveryKindInItsOwnPlace) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn == 1)  // no "pl" was written: no curves come back
+    if (want.yn == kLine)  // no "pl" was written: no curves come back
       EXPECT_EQ(back.EntLine[static_cast<std::size_t>(got.no)].CrvNo, 0);
   }
 }
@@ -268,8 +260,9 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
   std::vector<std::pair<int, TJwwEntNo>> curveLines;
   for (int i = 0; i < source.EntN; ++i) {
     const TJwwEntNo e = source.EntNo[static_cast<std::size_t>(i)];
-    const int crv =
-        e.yn == 1 ? source.EntLine[static_cast<std::size_t>(e.no)].CrvNo : 0;
+    const int crv = e.yn == kLine
+                        ? source.EntLine[static_cast<std::size_t>(e.no)].CrvNo
+                        : 0;
     if (crv > 0)
       curveLines.emplace_back(crv, e);
     else
@@ -289,7 +282,7 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn != 1) continue;
+    if (want.yn != kLine) continue;
     const int crvBack = back.EntLine[static_cast<std::size_t>(got.no)].CrvNo;
     if (!inCurve) {
       EXPECT_EQ(crvBack, 0);

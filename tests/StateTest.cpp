@@ -6,11 +6,15 @@
 #include <string_view>  // lines
 #include <vector>       // kinds in order
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "TestSupport.h"
+#include "support/EntityAttributes.h"
 
 namespace {
 
+using enum jwwgaibu::detail::Kind;
+using testsupport::SameAttr;
 using testsupport::U8;
 
 // The working attributes as the next entity would take them.
@@ -18,16 +22,6 @@ TJwwEntAttr Working(TJGdata& d) {
   TJwwEntAttr at{-1, -1, -1, -1, -1, -1, -1};
   d.SetEntAttr(at);
   return at;
-}
-
-void ExpectAttr(const TJwwEntAttr& a, const TJwwEntAttr& b) {
-  EXPECT_EQ(a.IPNo, b.IPNo);
-  EXPECT_EQ(a.LGrp, b.LGrp);
-  EXPECT_EQ(a.Lay, b.Lay);
-  EXPECT_EQ(a.Col, b.Col);
-  EXPECT_EQ(a.Ltp, b.Ltp);
-  EXPECT_EQ(a.Wid, b.Wid);
-  EXPECT_EQ(a.Attr, b.Attr);
 }
 
 // Every field that DataInit sets, compared with its default.
@@ -73,8 +67,8 @@ void ExpectDefaults(TJGdata& d) {
     EXPECT_EQ(d.LayStat[i], 0) << i;
     EXPECT_EQ(d.LayName[i], u"") << i;
   }
-  ExpectAttr(Working(d), TJwwEntAttr{0, 0, 0, 1, 1, 0, 0});
-  ExpectAttr(d.EntSunLine.att, TJwwEntAttr{0, 0, 0, 1, 1, 0, 0});
+  EXPECT_TRUE(SameAttr(Working(d), TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
+  EXPECT_TRUE(SameAttr(d.EntSunLine.att, TJwwEntAttr{0, 0, 0, 1, 1, 0, 0}));
   EXPECT_EQ(d.EntSunLine.CrvNo, 0);
   EXPECT_EQ(d.EntSunLine.x1, 0.0);
   EXPECT_EQ(d.EntSunLine.y1, 0.0);
@@ -164,12 +158,12 @@ TEST(State, GrowthAtTheBlockEdges) {
     SCOPED_TRACE(c.count);
     TJGdata d;
     for (int i = 0; i < c.count; ++i) {
-      d.SetEntNo(5, i);
+      d.SetEntNo(kPoint, i);
       d.SendMem(u"m" + std::u16string(1, u'a' + i % 26));
     }
     EXPECT_EQ(d.EntN, c.count);
     EXPECT_EQ(d.EntNo.size(), c.size);
-    EXPECT_EQ(d.EntNo[c.count - 1].yn, 5);
+    EXPECT_EQ(d.EntNo[c.count - 1].yn, kPoint);
     EXPECT_EQ(d.EntNo[c.count - 1].no, c.count - 1);
     EXPECT_EQ(d.t_Mem.size(), c.size);
     EXPECT_EQ(d.t_Mem[c.count - 1].size(), 2u);
@@ -184,7 +178,7 @@ TEST(State, OrderIndexNamesEveryEntityOnce) {
   d.A_Ten(1, 1);
   d.A_Circle(0, 0, 2);
   const std::vector<std::pair<int, int>> expected = {
-      {1, 0}, {2, 0}, {1, 1}, {5, 0}, {2, 1}};
+      {kLine, 0}, {kCircle, 0}, {kLine, 1}, {kPoint, 0}, {kCircle, 1}};
   std::vector<std::pair<int, int>> got;
   for (int i = 0; i < d.EntN; ++i)
     got.emplace_back(d.EntNo[i].yn, d.EntNo[i].no);
@@ -237,7 +231,7 @@ TEST(State, SInitResetsTheWriterButKeepsPerEntityValuesAndCommands) {
   d.SendMem(u"second");
 
   d.S_Init();
-  ExpectAttr(Working(d), TJwwEntAttr{7, 0, 0, 1, 1, 0, 5});
+  EXPECT_TRUE(SameAttr(Working(d), TJwwEntAttr{7, 0, 0, 1, 1, 0, 5}));
   ASSERT_EQ(d.t_MemN, 2);
   EXPECT_EQ(d.t_Mem[0], u"first");
   EXPECT_EQ(d.t_Mem[1], u"second");
@@ -263,9 +257,9 @@ TEST(State, CopyEntAttrCopiesAllSevenFields) {
   TJwwEntAttr a{1, 2, 3, 4, 5, 6, 7};
   TJwwEntAttr b;
   d.CopyEntAttr(b, a);
-  ExpectAttr(b, a);
+  EXPECT_TRUE(SameAttr(b, a));
   d.CopyEntAttr(a, a);
-  ExpectAttr(a, TJwwEntAttr{1, 2, 3, 4, 5, 6, 7});
+  EXPECT_TRUE(SameAttr(a, TJwwEntAttr{1, 2, 3, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <string>       // file text and bytes
 #include <string_view>  // byte-order mark
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "TempFileGenerator.h"
 #include "TestSupport.h"
 #include "platform/TextFile.h"
+#include "support/KindCounts.h"
 
 namespace bench {
 void PrintTo(TempEncoding e, std::ostream* os) {
@@ -22,6 +24,7 @@ void PrintTo(TempEncoding e, std::ostream* os) {
 namespace {
 
 using bench::TempEncoding;
+using enum jwwgaibu::detail::Kind;
 using testsupport::U8;
 
 constexpr int kEntities = 5000;
@@ -58,13 +61,10 @@ TEST_P(TempFileGenerator, ReaderFindsWhatWasWritten) {
   d.OpenTempFile(dir.Write("JWC_TEMP.TXT", bytes));
   EXPECT_EQ(d.MojiCode, utf8);
 
-  const int counts[] = {0,          d.EntLineN, d.EntCircN, d.EntArcN,
-                        d.EntTextN, d.EntPntN,  d.EntMarkN, d.EntDimN,
-                        d.EntBlkN,  d.EntSld2N, d.EntSld3N, d.EntSld4N,
-                        d.EntSldCN, d.EntSldEN, d.EntSldON, d.EntSldGN};
+  const testsupport::KindCounts counts = testsupport::CountsByKind(d);
   EXPECT_EQ(content.entities, kEntities);
   EXPECT_EQ(d.EntN, kEntities);
-  for (int k = 1; k <= 15; ++k) {
+  for (int k = kLine; k <= kSolidG; ++k) {
     EXPECT_EQ(counts[k], content.kinds[k]) << bench::kKindNames[k];
     EXPECT_GT(content.kinds[k], 0) << bench::kKindNames[k] << " never written";
   }

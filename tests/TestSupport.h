@@ -3,7 +3,8 @@
 
 #include <atomic>        // unique folder numbers
 #include <filesystem>    // folders and files
-#include <fstream>       // writing fixture bytes
+#include <fstream>       // fixture bytes in and out
+#include <iterator>      // std::istreambuf_iterator
 #include <string>        // std::string, std::u16string
 #include <string_view>   // std::string_view
 #include <system_error>  // std::error_code
@@ -24,6 +25,20 @@ inline int ProcessId() {
 #else
   return static_cast<int>(::getpid());
 #endif
+}
+
+// Writes `bytes` as they stand into `file`, replacing what it held.
+inline void WriteFile(const std::filesystem::path& file,
+                      std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The whole content of `file`, or "<missing>" without one.
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "<missing>";
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A fresh folder under the system's temporary folder, removed with its
@@ -51,21 +66,22 @@ class ScratchDir {
   std::filesystem::path Write(const std::string& name,
                               std::string_view bytes) const {
     const auto file = path_ / name;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteFile(file, bytes);
     return file;
   }
 
   // The whole content of the file `name`, or "<missing>" without one.
   std::string Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    if (!in) return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadFile(path_ / name);
   }
 
  private:
   std::filesystem::path path_;
 };
+
+// The two conversions below are the tests' own rather than the library's
+// encoder and decoder, so that a fault there cannot hide in the
+// expectations built with them.
 
 // UTF-8 text as UTF-16, for writing expectations with ordinary literals.
 inline std::u16string U16(std::string_view utf8) {

@@ -12,22 +12,17 @@
 
 #include "TestSupport.h"
 #include "platform/TextFile.h"
+#include "support/NullDevice.h"
 
 namespace fs = std::filesystem;
 using jwwgaibu::detail::TextEncoding;
+using testsupport::kNullDevice;
 using testsupport::U16;
 using testsupport::U8;
 
 namespace {
 
 using namespace std::string_literals;
-
-// A device that takes every open: never a file to read.
-#ifdef _WIN32
-const fs::path kNullDevice = "NUL";
-#else
-const fs::path kNullDevice = "/dev/null";
-#endif
 
 // Readable code units for failure messages.
 std::string Units(std::u16string_view text) {

@@ -5,12 +5,17 @@
 #include <string>  // std::u16string
 #include <vector>  // std::vector
 
+#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "support/EntityAttributes.h"
 
 namespace {
 
+using enum jwwgaibu::detail::Kind;
+
+using testsupport::ExpectAttr;
 using testsupport::ScratchDir;
 using testsupport::U16;
 using testsupport::U8;
@@ -68,13 +73,10 @@ void WriteEverything(TJGdata& w) {
   w.S_SolidG(1, 2, 3, 1, 0, 0, 90, kTiny);
 }
 
-void ExpectAttr(const TJwwEntAttr& a, int col, int attr = 0) {
-  EXPECT_EQ(a.LGrp, 1);
-  EXPECT_EQ(a.Lay, 2);
-  EXPECT_EQ(a.Col, col);
-  EXPECT_EQ(a.Ltp, 4);
-  EXPECT_EQ(a.Wid, 7);
-  EXPECT_EQ(a.Attr, attr);
+// Everything is written on layer 1-2 with line type 4 and width 7; the
+// colour and the attribute bits vary.
+void ExpectWrittenAttr(const TJwwEntAttr& got, int col, int attr = 0) {
+  ExpectAttr(TJwwEntAttr{0, 1, 2, col, 4, 7, attr}, got);
 }
 
 class WriteRead : public ::testing::TestWithParam<bool> {
@@ -93,8 +95,11 @@ class WriteRead : public ::testing::TestWithParam<bool> {
 
 TEST_P(WriteRead, EncodingAndOrder) {
   EXPECT_EQ(r.MojiCode, GetParam());
-  const std::vector<int> kinds = {1, 1, 1, 2, 3, 5, 6, 4,  4,  4,  4,  4,  4,
-                                  4, 4, 4, 4, 7, 7, 9, 10, 11, 12, 13, 14, 15};
+  const std::vector<int> kinds = {
+      kLine,   kLine,   kLine,   kCircle, kArc,   kPoint,  kMark,
+      kText,   kText,   kText,   kText,   kText,  kText,   kText,
+      kText,   kText,   kText,   kDim,    kDim,   kSolid2, kSolid3,
+      kSolid4, kSolidC, kSolidE, kSolidO, kSolidG};
   std::vector<int> got;
   for (int i = 0; i < r.EntN; ++i) got.push_back(r.EntNo[i].yn);
   EXPECT_EQ(got, kinds);
@@ -103,7 +108,7 @@ TEST_P(WriteRead, EncodingAndOrder) {
 TEST_P(WriteRead, LinesAndPolyline) {
   ASSERT_EQ(r.EntLineN, 3);
   const auto& l = r.EntLine;
-  ExpectAttr(l[0].att, 3);
+  ExpectWrittenAttr(l[0].att, 3);
   EXPECT_EQ(l[0].CrvNo, 0);
   EXPECT_EQ(l[0].x1, R(kNegZero));
   EXPECT_EQ(l[0].y1, R(kTiny));
@@ -121,14 +126,14 @@ TEST_P(WriteRead, LinesAndPolyline) {
 
 TEST_P(WriteRead, CirclesPointsMarks) {
   ASSERT_EQ(r.EntCircN, 1);
-  ExpectAttr(r.EntCirc[0].att, 3, 5);
+  ExpectWrittenAttr(r.EntCirc[0].att, 3, 5);
   EXPECT_EQ(r.EntCirc[0].cx, R(kHuge));
   EXPECT_EQ(r.EntCirc[0].cy, R(kSmall));
   EXPECT_EQ(r.EntCirc[0].cr, R(kFrac));
 
   ASSERT_EQ(r.EntArcN, 1);
   const auto& a = r.EntArc[0];
-  ExpectAttr(a.att, 3);
+  ExpectWrittenAttr(a.att, 3);
   EXPECT_EQ(a.cx, -1.0);
   EXPECT_EQ(a.cy, 0.0);
   EXPECT_EQ(a.cr, 2.5);
@@ -138,13 +143,13 @@ TEST_P(WriteRead, CirclesPointsMarks) {
   EXPECT_EQ(a.ka, -45.0);
 
   ASSERT_EQ(r.EntPntN, 1);
-  ExpectAttr(r.EntPnt[0].att, 6);
+  ExpectWrittenAttr(r.EntPnt[0].att, 6);
   EXPECT_EQ(r.EntPnt[0].px, R(kTiny));
   EXPECT_EQ(r.EntPnt[0].py, R(kLong));
 
   ASSERT_EQ(r.EntMarkN, 1);
   const auto& m = r.EntMark[0];
-  ExpectAttr(m.att, 6);
+  ExpectWrittenAttr(m.att, 6);
   EXPECT_EQ(m.px, R(-kTiny));
   EXPECT_EQ(m.py, R(kFrac));
   EXPECT_EQ(m.bai, 2.5);
@@ -157,7 +162,7 @@ TEST_P(WriteRead, TextsKeepBlanksJapaneseAndFont) {
   for (int no = 0; no <= 9; ++no) {
     SCOPED_TRACE(no);
     const auto& t = r.EntText[no];
-    ExpectAttr(t.att, 5);  // a text's colour is its text type's
+    ExpectWrittenAttr(t.att, 5);  // a text's colour is its text type's
     EXPECT_EQ(t.no, no);
     EXPECT_EQ(t.cc, 4);
     EXPECT_EQ(t.cn, 0);
@@ -176,7 +181,7 @@ TEST_P(WriteRead, TextsKeepBlanksJapaneseAndFont) {
 TEST_P(WriteRead, Dimensions) {
   ASSERT_EQ(r.EntDimN, 2);
   const auto& d = r.EntDim[0];
-  ExpectAttr(d.att, 3);
+  ExpectWrittenAttr(d.att, 3);
   EXPECT_EQ(d.txt.att.Col, 5);
   EXPECT_EQ(d.lin.x1, 0.0);
   EXPECT_EQ(d.lin.x2, 3.0);

@@ -9,7 +9,8 @@
 
 namespace {
 
-// UTF-16 to UTF-8 for the terminal.
+// UTF-16 to UTF-8 for the terminal. The library's interface hands out
+// UTF-16 only, so an example that keeps to it converts for itself.
 std::string Utf8(const std::u16string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <algorithm>   // std::find
 #include <climits>     // INT_MIN, INT_MAX
 #include <filesystem>  // files beside the test program
-#include <fstream>     // writing them
 #include <string>      // texts and calls
 #include <vector>      // expected calls
 
@@ -22,8 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::FakeWidgets;
+using testsupport::ReadFile;
 using testsupport::U16;
 using testsupport::U8;
+using testsupport::WriteFile;
 using Calls = std::vector<std::string>;
 
 TEST(NodeText, PrefixWithHexDigitAndBlank) {
@@ -72,13 +73,6 @@ class ViewerLogicTest : public ::testing::Test {
     fs::remove(folder_ / "JWC_TEMP.TXT");
     fs::remove(dat_);
   }
-  void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
 
   // The calls of the show, without those that fill the tree.
   static Calls WithoutFilling(const Calls& calls) {
@@ -96,7 +90,7 @@ class ViewerLogicTest : public ::testing::Test {
 };
 
 TEST_F(ViewerLogicTest, ShowPlacesFillsExpandsAndSelectsGroup0) {
-  Write(dat_, "100\r\n200\r\n");
+  WriteFile(dat_, "100\r\n200\r\n");
   widgets_.nodes.push_back({FakeWidgets::kTop, u"left over"});
   form_.FormShow();
 
@@ -141,17 +135,17 @@ TEST_F(ViewerLogicTest, NoTempFileStillGivesEveryGroupAndLayer) {
 }
 
 TEST_F(ViewerLogicTest, NodesShowNamesAndStatesOfTheTempFile) {
-  Write(folder_ / "JWC_TEMP.TXT",
-        "\xEF\xBB\xBF"
-        "lg0 10\r\nlgn配置図\r\n"
-        "ly0 0\r\nlyn下書き\r\n"
-        "ly1 1\r\nly2 2\r\nly3 3\r\n"
-        "ly4 10\r\nly5 11\r\nly6 12\r\nly7 13\r\n"
-        "ly8 -1\r\nly9 -10\r\nlyA -11\r\n"
-        "lyF 19\r\nlynレイヤ F\r\n"
-        "lg1 3\r\n"
-        "lgA 11\r\nlgnグループA\r\n"
-        "lyF 0\r\nlynA の F\r\n");
+  WriteFile(folder_ / "JWC_TEMP.TXT",
+            "\xEF\xBB\xBF"
+            "lg0 10\r\nlgn配置図\r\n"
+            "ly0 0\r\nlyn下書き\r\n"
+            "ly1 1\r\nly2 2\r\nly3 3\r\n"
+            "ly4 10\r\nly5 11\r\nly6 12\r\nly7 13\r\n"
+            "ly8 -1\r\nly9 -10\r\nlyA -11\r\n"
+            "lyF 19\r\nlynレイヤ F\r\n"
+            "lg1 3\r\n"
+            "lgA 11\r\nlgnグループA\r\n"
+            "lyF 0\r\nlynA の F\r\n");
   form_.FormShow();
   const struct {
     int node;
@@ -224,7 +218,7 @@ TEST_F(ViewerLogicTest, CloseFreesTheDrawingAndWritesThePlacement) {
   form_.FormClose();
   EXPECT_FALSE(form_.JG);
   EXPECT_TRUE(widgets_.calls.empty());
-  EXPECT_EQ(Read(dat_), "\xEF\xBB\xBF-30\r\n40\r\n500\r\n420\r\n");
+  EXPECT_EQ(ReadFile(dat_), "\xEF\xBB\xBF-30\r\n40\r\n500\r\n420\r\n");
 }
 
 }  // namespace
