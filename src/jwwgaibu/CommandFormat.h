@@ -121,6 +121,11 @@ constexpr int ZeroUnlessWithin(int value, int lo, int hi) {
   return value < lo || value > hi ? 0 : value;
 }
 
+// A font name that stands for the host's current font: none, or "<>".
+constexpr bool NamesCurrentFont(std::u16string_view font) {
+  return font.empty() || font == u"<>";
+}
+
 // Line widths 0..kMaxWidth; any other width is 0.
 inline constexpr int kMaxWidth = 30000;
 

@@ -162,7 +162,7 @@ void TJGdata::S_Mbs(int mbs) {
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
-  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
+  if (NamesCurrentFont(fnt)) fnt = CurFont;
   if (!w_FlgFont && fnt == w_Font) return;
   PushMem(Line(K::kFontWritten, fnt));
   w_Font = fnt;

@@ -88,7 +88,7 @@ void TJGdata::A_Mbs(int mbs) {
 }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
-  if (fnt.empty() || fnt == u"<>")
+  if (NamesCurrentFont(fnt))
     w_Font = CurFont;
   else
     w_Font = fnt;
