@@ -15,7 +15,10 @@ if(WIN32)
     # The tool's folder holds the program and its text side by side, as the
     # user copies them: not a bin/ and share/ layout.
     install(TARGETS t318 RUNTIME DESTINATION . COMPONENT t318)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+    # With Windows line ends, for any text editor there.
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt
+      ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY NEWLINE_STYLE WIN32)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt
       DESTINATION . COMPONENT t318)
   endif()
   set(CPACK_GENERATOR ZIP)
