@@ -30,9 +30,15 @@ void ExpectAttr(const TJwwEntAttr& want, const TJwwEntAttr& got, Carried c) {
   EXPECT_EQ(got.LGrp, want.LGrp);
   EXPECT_EQ(got.Lay, want.Lay);
   EXPECT_EQ(got.Attr, want.Attr);
-  if (c.col) EXPECT_EQ(got.Col, want.Col);
-  if (c.ltp) EXPECT_EQ(got.Ltp, want.Ltp);
-  if (c.wid) EXPECT_EQ(got.Wid, want.Wid);
+  if (c.col) {
+    EXPECT_EQ(got.Col, want.Col);
+  }
+  if (c.ltp) {
+    EXPECT_EQ(got.Ltp, want.Ltp);
+  }
+  if (c.wid) {
+    EXPECT_EQ(got.Wid, want.Wid);
+  }
 }
 
 constexpr Carried kAll{true, true, true};
@@ -108,7 +114,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case 9: {
       const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
       ExpectAttr(a.att, b.att, kSolidWide);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
@@ -116,7 +124,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case 10: {
       const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
       ExpectAttr(a.att, b.att, kSolid);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
       return;
@@ -124,7 +134,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case 11: {
       const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
       ExpectAttr(a.att, b.att, kSolid);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
       return;
@@ -135,7 +147,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& lb = yn == 12 ? got.EntSldC : got.EntSldE;
       const auto &a = la[w], &b = lb[g];
       ExpectAttr(a.att, b.att, yn == 13 ? kSolidWide : kSolid);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
       return;
@@ -146,7 +160,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& lb = yn == 14 ? got.EntSldO : got.EntSldG;
       const auto &a = la[w], &b = lb[g];
       ExpectAttr(a.att, b.att, kSolid);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
       return;
@@ -254,8 +270,9 @@ TEST(RoundTrip, EveryKindInItsOwnPlace) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn == 1)  // no "pl" was written: no curves come back
+    if (want.yn == 1) {  // no "pl" was written: no curves come back
       EXPECT_EQ(back.EntLine[static_cast<std::size_t>(got.no)].CrvNo, 0);
+    }
   }
 }
 
@@ -301,8 +318,11 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
     const auto [it, fresh] = curveOf.emplace(crv, crvBack);
     EXPECT_EQ(it->second, crvBack) << "curve " << crv << " split";
     if (fresh) {
-      for (const auto& [c, b] : curveOf)
-        if (c != crv) EXPECT_NE(b, crvBack) << "curves merged";
+      for (const auto& [c, b] : curveOf) {
+        if (c != crv) {
+          EXPECT_NE(b, crvBack) << "curves merged";
+        }
+      }
     }
   }
   EXPECT_EQ(curveOf.size(), 2u);
