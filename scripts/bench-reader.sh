@@ -11,10 +11,10 @@ build=${1:-$root/build/bench}
 shift || true
 data=${T318_BENCH_DATA:-$root/build/bench-data}
 
-if [ ! -x "$build/bench/reader_bench" ] ||
-  [ ! -x "$build/bench/gen_temp_file" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DT318_BUILD_GUI=OFF >/dev/null
+# The bench preset's folder is configured here when it is missing; any
+# other folder must have been configured already.
+if [ ! -f "$build/CMakeCache.txt" ] && [ "$build" = "$root/build/bench" ]; then
+  (cd "$root" && cmake --preset bench >/dev/null)
 fi
 cmake --build "$build" --target reader_bench gen_temp_file -j 2
 generator=$build/bench/gen_temp_file

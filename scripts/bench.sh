@@ -9,9 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 build=$root/build/bench
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" \
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" \
   --target reader_bench writer_bench reemit_bench gen_temp_file
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"

@@ -10,10 +10,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 sanitize=${FUZZ_SANITIZE:-address,undefined}
 dir="$root/build/fuzz-${sanitize//,/-}"
-CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DT318_BUILD_FUZZ=ON -DT318_BUILD_GUI=OFF \
-  -DT318_FUZZ_SANITIZE="$sanitize" -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
-  -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF >/dev/null
+cd "$root"
+# The fuzz preset, or the one without AddressSanitizer; other sanitizer
+# sets get a folder of their own from the fuzz preset.
+case "$sanitize" in
+  address,undefined) cmake --preset fuzz >/dev/null ;;
+  undefined) cmake --preset fuzz-undefined >/dev/null ;;
+  *) cmake --preset fuzz -B "$dir" -DT318_FUZZ_SANITIZE="$sanitize" >/dev/null ;;
+esac
 cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

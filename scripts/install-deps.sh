@@ -2,18 +2,21 @@
 # Installs the Debian packages the project needs, only those that are missing.
 # Usage: scripts/install-deps.sh [build|test|run|windows|run-windows|all]...
 #   windows: the MinGW-w64 cross compiler, Wine to run its programs,
-#   GoogleTest's sources and the ja_JP.UTF-8 locale for the tests, and a
-#   virtual screen with a window manager for t318.exe's window.
+#   GoogleTest's sources and the ja_JP.UTF-8 locale for the tests, a
+#   virtual screen with a window manager for t318.exe's window, and unzip
+#   for the .zip of t318.exe.
 #   run-windows: fonts for Japanese text under Wine, a screenshot tool.
 set -euo pipefail
 
+# dpkg-deb (dpkg, always there on Debian) unpacks the library's .deb in the tests.
 build=(cmake ninja-build g++ pkg-config qt6-base-dev)
 # The window is also tested under a real window manager on a virtual screen.
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb x11-utils openbox xdotool)
 run=(xvfb xauth x11-utils fonts-noto-cjk)
+# unzip lists the .zip of t318.exe that CPack makes.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
-  locales xvfb x11-utils openbox)
+  locales xvfb x11-utils openbox unzip)
 run_windows=(xvfb xdotool imagemagick fonts-wine fonts-noto-cjk)
 
 wanted=()

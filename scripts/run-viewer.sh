@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: run-viewer.sh BUILD_DIR [SCREENSHOT.png]}" && pwd)
 exe="$build/src/t318/t318"
-grab="$build/src/t318/grab_screen"
+grab="$build/scripts/grab_screen/grab_screen"
 title="t318 - レイヤ状態を見る"
 
 for target in "$exe" "$grab"; do

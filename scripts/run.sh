@@ -10,8 +10,7 @@ if [ "${1:-}" = --windows ]; then
   exec "$root/scripts/run-windows.sh" "$@"
 fi
 "$root/scripts/install-deps.sh" run
-dir="$root/build/run"
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)"
-exec "$root/scripts/run-viewer.sh" "$dir"
+cd "$root"
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$(nproc)"
+exec "$root/scripts/run-viewer.sh" "$root/build/run"

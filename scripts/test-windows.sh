@@ -28,4 +28,22 @@ wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wineboot -i </dev/null >/dev/null 2>&1
 ctest --preset windows -j "$jobs"
-echo "== windows: build ${build_seconds}s, tests $((SECONDS - start))s"
+test_seconds=$((SECONDS - start))
+
+# The .zip for users: t318.exe with its text, nothing else.
+start=$SECONDS
+echo "== windows package"
+rm -f build/windows/t318-*.zip
+cpack --preset windows >/dev/null
+zip=$(ls build/windows/t318-*.zip)
+listing=$(unzip -Z1 "$zip")
+top=$(basename "$zip" .zip)
+if [ "$(grep -v '/$' <<<"$listing" | sort)" != \
+  "$(printf '%s\n' "$top/README.txt" "$top/t318.exe")" ]; then
+  echo "unexpected contents of $zip:" >&2
+  echo "$listing" >&2
+  exit 1
+fi
+echo "$zip"
+echo "== windows: build ${build_seconds}s, tests ${test_seconds}s," \
+  "package $((SECONDS - start))s"

@@ -22,23 +22,21 @@ timed "dependencies" "$root/scripts/install-deps.sh" test run windows
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+cd "$root"
 
+# A build and its tests from one preset of CMakePresets.json (build/test-NAME;
+# the sanitizer options are the sanitize test preset's environment).
 run_variant() {
-  local name=$1; shift
-  local dir="$root/build/test-$name"
+  local name=$1
   echo "== $name build"
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-  timed "$name build" cmake --build "$dir" -j "$jobs"
+  cmake --preset "$name" >/dev/null
+  timed "$name build" cmake --build --preset "$name" -j "$jobs"
   echo "== $name tests"
-  timed "$name tests" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  timed "$name tests" ctest --preset "$name" -j "$jobs"
 }
 
-run_variant normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_variant sanitize -DCMAKE_BUILD_TYPE=Debug -DT318_SANITIZE=ON \
-  -DT318_BUILD_BENCH=OFF
+run_variant normal
+run_variant sanitize
 timed "windows (Wine)" "$root/scripts/test-windows.sh"
 
 if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null; then

@@ -816,7 +816,9 @@ TEST_F(Reader, DimensionSequences) {
     std::vector<int> kinds;
     for (int i = 0; i < data.EntN; ++i) kinds.push_back(data.EntNo[i].yn);
     EXPECT_EQ(kinds, c.kinds);
-    if (data.EntDimN > 0) EXPECT_EQ(data.EntDim[0].lin.x1, c.lineX1);
+    if (data.EntDimN > 0) {
+      EXPECT_EQ(data.EntDim[0].lin.x1, c.lineX1);
+    }
   }
 }
 

@@ -1,0 +1,62 @@
+# Included by the package tests (cmake -P): runs a command or stops the test,
+# and builds the example tool against an installed library, once through its
+# CMake package and once through pkg-config, each run on the sample drawing.
+# Needs SOURCE_DIR, GENERATOR, CXX_COMPILER and EXTRA_FLAGS (flags the
+# installed library needs of its consumers, e.g. the sanitizers).
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  endif()
+  message(STATUS "${what}: ok")
+  set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+# The tool in its own folder reads the sample and writes commands there,
+# checked as in the in-tree build's test.
+function(run_on_sample tool work_dir)
+  set(TOOL ${tool})
+  set(SAMPLE ${SOURCE_DIR}/examples/sample/JWC_TEMP.TXT)
+  set(WORK_DIR ${work_dir})
+  unset(EMULATOR)
+  include(${SOURCE_DIR}/tests/example/ReemitSampleTest.cmake)
+endfunction()
+
+# find_package(JwwGaibu) with CMAKE_PREFIX_PATH set to the prefix.
+function(build_with_cmake_package prefix work_dir)
+  set(tool_build ${work_dir}/cmake-build)
+  file(REMOVE_RECURSE ${tool_build})
+  run("configure the example with the CMake package"
+      ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/reemit_tool -B ${tool_build}
+      -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix}
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+      -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+      "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}"
+      "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
+  run("build the example with the CMake package"
+      ${CMAKE_COMMAND} --build ${tool_build})
+  run_on_sample(${tool_build}/reemit_tool ${work_dir}/cmake-run)
+endfunction()
+
+# One compiler call with the flags pkg-config gives for JwwGaibu.pc found in
+# pc_dir alone.
+function(build_with_pkg_config pc_dir work_dir)
+  find_program(PKG_CONFIG pkg-config REQUIRED)
+  set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
+  unset(ENV{PKG_CONFIG_PATH})
+  run("pkg-config JwwGaibu" ${PKG_CONFIG} --cflags --libs JwwGaibu)
+  separate_arguments(pc_flags UNIX_COMMAND "${last_output}")
+  separate_arguments(extra_flags UNIX_COMMAND "${EXTRA_FLAGS}")
+  set(tool_build ${work_dir}/pkg-config-build)
+  file(REMOVE_RECURSE ${tool_build})
+  file(MAKE_DIRECTORY ${tool_build})
+  # Libraries after the source that needs them, as a static link wants.
+  run("build the example with pkg-config"
+      ${CXX_COMPILER} -std=c++20 ${extra_flags}
+      ${SOURCE_DIR}/examples/reemit_tool/main.cpp ${pc_flags}
+      -o ${tool_build}/reemit_tool)
+  run_on_sample(${tool_build}/reemit_tool ${work_dir}/pkg-config-run)
+endfunction()

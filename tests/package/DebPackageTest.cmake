@@ -1,0 +1,48 @@
+# Run with cmake -P: build the library's .deb with CPack, check that it holds
+# the library's files and nothing else, unpack it into a scratch root (as
+# dpkg -x, without installing) and build examples/reemit_tool against the
+# unpacked files through the CMake package and through pkg-config.
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER CPACK
+    DPKG_DEB)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "DebPackageTest.cmake needs -D${var}=...")
+  endif()
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake)
+
+run("build the library"
+    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu)
+set(packages ${WORK_DIR}/packages)
+file(REMOVE_RECURSE ${packages})
+run("make the .deb"
+    ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${packages})
+file(GLOB deb ${packages}/*.deb)
+list(LENGTH deb deb_count)
+if(NOT deb_count EQUAL 1)
+  message(FATAL_ERROR "expected one .deb in ${packages}, found: ${deb}")
+endif()
+
+run("list the .deb" ${DPKG_DEB} --contents ${deb})
+set(contents "${last_output}")
+foreach(expected
+    "/usr/include/JwwGaibu\\.h" "/usr/include/MyFunc\\.h"
+    "/usr/lib/[^ \n]*libJwwGaibu\\.a"
+    "/usr/lib/[^ \n]*cmake/JwwGaibu/JwwGaibuConfig\\.cmake"
+    "/usr/lib/[^ \n]*pkgconfig/JwwGaibu\\.pc")
+  if(NOT contents MATCHES "${expected}")
+    message(FATAL_ERROR "the .deb lacks ${expected}:\n${contents}")
+  endif()
+endforeach()
+# Programs, examples and tests stay out of the library's package.
+if(contents MATCHES "/bin/|t318|reemit_tool|layer_table|_test")
+  message(FATAL_ERROR "the .deb holds more than the library:\n${contents}")
+endif()
+
+set(root ${WORK_DIR}/root)
+file(REMOVE_RECURSE ${root})
+run("unpack the .deb" ${DPKG_DEB} -x ${deb} ${root})
+
+build_with_cmake_package(${root}/usr ${WORK_DIR})
+file(GLOB_RECURSE pc_file ${root}/usr/*/JwwGaibu.pc)
+get_filename_component(pc_dir ${pc_file} DIRECTORY)
+build_with_pkg_config(${pc_dir} ${WORK_DIR})
