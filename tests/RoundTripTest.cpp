@@ -102,7 +102,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case kSolid2: {
       const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
       ExpectAttr(a.att, b.att, kWideSolidFields);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
@@ -110,7 +112,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case kSolid3: {
       const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
       ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
       return;
@@ -118,7 +122,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     case kSolid4: {
       const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
       ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
       return;
@@ -130,7 +136,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& a = la[w];
       const auto& b = lb[g];
       ExpectAttr(a.att, b.att, yn == kSolidE ? kWideSolidFields : kSolidFields);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
       return;
@@ -142,7 +150,9 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& a = la[w];
       const auto& b = lb[g];
       ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) EXPECT_EQ(a.Color, b.Color);
+      if (a.att.Col == 10) {
+        EXPECT_EQ(a.Color, b.Color);
+      }
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
       return;
@@ -295,7 +305,9 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
     EXPECT_EQ(it->second, crvBack) << "curve " << crv << " split";
     if (fresh) {
       for (const auto& [c, b] : curveOf)
-        if (c != crv) EXPECT_NE(b, crvBack) << "curves merged";
+        if (c != crv) {
+          EXPECT_NE(b, crvBack) << "curves merged";
+        }
     }
   }
   EXPECT_EQ(curveOf.size(), 2u);

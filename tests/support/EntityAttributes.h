@@ -51,9 +51,15 @@ inline void ExpectAttr(const TJwwEntAttr& want, const TJwwEntAttr& got,
   EXPECT_EQ(got.LGrp, want.LGrp);
   EXPECT_EQ(got.Lay, want.Lay);
   EXPECT_EQ(got.Attr, want.Attr);
-  if (c.col) EXPECT_EQ(got.Col, want.Col);
-  if (c.ltp) EXPECT_EQ(got.Ltp, want.Ltp);
-  if (c.wid) EXPECT_EQ(got.Wid, want.Wid);
+  if (c.col) {
+    EXPECT_EQ(got.Col, want.Col);
+  }
+  if (c.ltp) {
+    EXPECT_EQ(got.Ltp, want.Ltp);
+  }
+  if (c.wid) {
+    EXPECT_EQ(got.Wid, want.Wid);
+  }
 }
 
 }  // namespace testsupport
