@@ -256,8 +256,9 @@ TEST(RoundTrip, EveryKindInItsOwnPlace) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn == kLine)  // no "pl" was written: no curves come back
+    if (want.yn == kLine) {  // no "pl" was written: no curves come back
       EXPECT_EQ(back.EntLine[static_cast<std::size_t>(got.no)].CrvNo, 0);
+    }
   }
 }
 
