@@ -35,6 +35,15 @@ constexpr Carried kTextFields{true, false, false};
 constexpr Carried kWideSolidFields{true, false, true};
 constexpr Carried kSolidFields{true, false, false};
 
+// A solid's attributes, and its RGB colour where its pen (10) uses one.
+template <class Solid>
+void ExpectSolidAttr(const Solid& a, const Solid& b, Carried carried) {
+  ExpectAttr(a.att, b.att, carried);
+  if (a.att.Col == 10) {
+    EXPECT_EQ(a.Color, b.Color);
+  }
+}
+
 void ExpectText(const TJwwEntText& a, const TJwwEntText& b) {
   EXPECT_EQ(
       std::tie(a.no, a.cc, a.cn, a.mw, a.mh, a.md, a.x1, a.y1, a.x2, a.y2),
@@ -101,30 +110,21 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
     }
     case kSolid2: {
       const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
-      ExpectAttr(a.att, b.att, kWideSolidFields);
-      if (a.att.Col == 10) {
-        EXPECT_EQ(a.Color, b.Color);
-      }
+      ExpectSolidAttr(a, b, kWideSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
     }
     case kSolid3: {
       const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
-      ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) {
-        EXPECT_EQ(a.Color, b.Color);
-      }
+      ExpectSolidAttr(a, b, kSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
       return;
     }
     case kSolid4: {
       const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
-      ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) {
-        EXPECT_EQ(a.Color, b.Color);
-      }
+      ExpectSolidAttr(a, b, kSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
       return;
@@ -135,10 +135,7 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& lb = yn == kSolidC ? got.EntSldC : got.EntSldE;
       const auto& a = la[w];
       const auto& b = lb[g];
-      ExpectAttr(a.att, b.att, yn == kSolidE ? kWideSolidFields : kSolidFields);
-      if (a.att.Col == 10) {
-        EXPECT_EQ(a.Color, b.Color);
-      }
+      ExpectSolidAttr(a, b, yn == kSolidE ? kWideSolidFields : kSolidFields);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
       return;
@@ -149,10 +146,7 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       const auto& lb = yn == kSolidO ? got.EntSldO : got.EntSldG;
       const auto& a = la[w];
       const auto& b = lb[g];
-      ExpectAttr(a.att, b.att, kSolidFields);
-      if (a.att.Col == 10) {
-        EXPECT_EQ(a.Color, b.Color);
-      }
+      ExpectSolidAttr(a, b, kSolidFields);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
       return;

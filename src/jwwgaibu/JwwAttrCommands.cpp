@@ -199,9 +199,9 @@ void TJGdata::S_SColRGB(int r, int g, int b) {
 }
 
 void TJGdata::S_Attr(int att) {
+  const int kept = KeptAttrBits(att);
   for (int k = 0; k < kAttrBitCount; ++k)
-    if ((KeptAttrBits(att) & AttrBit(k)) != 0)
-      PushMem(CommandLine(kAttrBitWords[k]));
+    if ((kept & AttrBit(k)) != 0) PushMem(CommandLine(kAttrBitWords[k]));
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {

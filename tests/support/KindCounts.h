@@ -10,7 +10,7 @@
 namespace testsupport {
 
 // Position 0 names no kind and stays 0.
-using KindCounts = std::array<int, jwwgaibu::detail::kSolidG + 1>;
+using KindCounts = std::array<int, jwwgaibu::detail::kKindSlots>;
 
 inline KindCounts CountsByKind(const TJGdata& d) {
   using enum jwwgaibu::detail::Kind;
