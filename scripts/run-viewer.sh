@@ -7,6 +7,8 @@
 # Usage: scripts/run-viewer.sh BUILD_DIR [SCREENSHOT.png]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=wait-or-stop.sh
+source "$root/scripts/wait-or-stop.sh"
 build=$(cd "${1:?usage: run-viewer.sh BUILD_DIR [SCREENSHOT.png]}" && pwd)
 exe="$build/src/t318/t318"
 grab="$build/scripts/grab_screen/grab_screen"
@@ -46,13 +48,5 @@ export DISPLAY=":$n"
 viewer=$!
 sleep 2
 "$grab" "$shot" "$title" || echo "the window could not be closed cleanly" >&2
-for _ in $(seq 50); do
-  kill -0 "$viewer" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$viewer" 2>/dev/null; then
-  echo "t318 did not close; stopping it" >&2
-  kill -TERM "$viewer"
-fi
-wait "$viewer" || true
+wait_or_stop "$viewer" t318
 echo "$shot"

@@ -8,6 +8,8 @@
 # Usage: scripts/run-windows.sh [SCREENSHOT.png]   (or scripts/run.sh --windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=wait-or-stop.sh
+source "$root/scripts/wait-or-stop.sh"
 "$root/scripts/install-deps.sh" windows run-windows
 cd "$root"
 cmake --preset windows >/dev/null
@@ -60,13 +62,5 @@ import -window root "$shot"
 # With no window manager the keyboard follows the pointer, which rests on
 # the Wine desktop; it passes the keys on to the window active in it.
 xdotool key alt+F4
-for _ in $(seq 50); do
-  kill -0 "$viewer" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$viewer" 2>/dev/null; then
-  echo "t318.exe did not close; stopping it" >&2
-  kill -TERM "$viewer"
-fi
-wait "$viewer" || true
+wait_or_stop "$viewer" t318.exe
 echo "$shot"
