@@ -2,9 +2,9 @@
 # Builds t318.exe (the windows preset) and starts it under Wine beside a
 # copy of the bundled sample temp file. With a display it runs in the
 # foreground. Without one (DISPLAY unset) it runs in a Wine desktop on a
-# private Xvfb screen: after about 3 s the screen is saved as a PNG, whose
-# path is printed, and the window is closed with Alt+F4, so the placement
-# file is written as on a normal close.
+# private Xvfb screen: 3 s after Wine's desktop appears the screen is saved
+# as a PNG, whose path is printed, and the window is closed with Alt+F4, so
+# the placement file is written as on a normal close.
 # Usage: scripts/run-windows.sh [SCREENSHOT.png]   (or scripts/run.sh --windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,10 +57,26 @@ export DISPLAY=":$(head -1 "$work/display")"
 
 (cd "$(dirname "$exe")" && exec wine explorer /desktop=t318,1024x768 "$exe") &
 viewer=$!
+# The first start in a new prefix takes Wine much longer: wait until its
+# desktop has been drawn (the screen is no longer all black), up to 60 s,
+# then give the window in it time to appear.
+for _ in $(seq 120); do
+  sleep 0.5
+  import -window root "$shot"
+  [ "$(convert "$shot" -format '%[fx:maxima]' info:)" != 0 ] && break
+done
 sleep 3
 import -window root "$shot"
 # With no window manager the keyboard follows the pointer, which rests on
 # the Wine desktop; it passes the keys on to the window active in it.
-xdotool key alt+F4
+# A new prefix may still be busy starting: ask again if the first does not
+# reach the window.
+for _ in 1 2 3; do
+  xdotool key alt+F4
+  for _ in $(seq 30); do
+    kill -0 "$viewer" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
 wait_or_stop "$viewer" t318.exe
 echo "$shot"
