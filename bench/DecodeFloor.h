@@ -8,20 +8,19 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view, std::u16string_view
 
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 // Reads the file, decodes it to UTF-16 and finds every line break; the
 // number of lines, so that the work cannot be left out.
 inline std::size_t DecodeFloor(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = jwwgaibu::detail::ReadFileBytes(file);
+  std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
   if (!bytes) return 0;
   std::size_t mark = 0;
-  const auto encoding = jwwgaibu::detail::DetectEncoding(*bytes, mark);
-  const std::u16string text = jwwgaibu::detail::DecodeText(
-      std::string_view(*bytes).substr(mark), encoding);
+  const auto encoding = t318::text::DetectEncoding(*bytes, mark);
+  const std::u16string text =
+      t318::sys::DecodeText(std::string_view(*bytes).substr(mark), encoding);
   bytes.reset();
   std::size_t lines = 0;
-  jwwgaibu::detail::ForEachLine(text,
-                                [&lines](std::u16string_view) { ++lines; });
+  t318::text::ForEachLine(text, [&lines](std::u16string_view) { ++lines; });
   return lines;
 }

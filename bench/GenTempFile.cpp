@@ -10,7 +10,7 @@
 #include <system_error>  // std::errc
 
 #include "TempFileGenerator.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       bench::EncodeTempText(bench::GenerateTempText(entities, seed, content),
                             encoding == "utf8" ? bench::TempEncoding::Utf8
                                                : bench::TempEncoding::Cp932);
-  if (!jwwgaibu::detail::WriteFileBytes(std::string(out), bytes)) {
+  if (!t318::sys::WriteFileBytes(std::string(out), bytes)) {
     std::fprintf(stderr, "gen_temp_file: cannot write %s\n",
                  std::string(out).c_str());
     return 1;

@@ -24,7 +24,7 @@
 
 #include "DecodeFloor.h"
 #include "JwwGaibu.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -105,8 +105,7 @@ double CpuSeconds() {
 
 // The least that any reader of the file's bytes must do.
 std::size_t BytesFloor(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes =
-      jwwgaibu::detail::ReadFileBytes(file);
+  const std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
   if (!bytes) return 0;
   std::size_t lines = 0;
   const char* p = bytes->data();

@@ -25,8 +25,8 @@
 
 #include "DecodeFloor.h"
 #include "JwwGaibu.h"
-#include "platform/ExecutablePath.h"
-#include "platform/TextFile.h"
+#include "sys/ExecutablePath.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ double PeakOfReading(const std::filesystem::path& file) {
 
 // Runs this program anew with --peak-of=FILE and reads its answer.
 double PeakInFreshProcess(const std::filesystem::path& file) {
-  const std::string command = "\"" +
-                              jwwgaibu::detail::ExecutablePath().string() +
+  const std::string command = "\"" + t318::sys::ExecutablePath().string() +
                               "\" --peak-of=\"" + file.string() + "\"";
 #ifdef _WIN32
   // cmd.exe takes away the outermost quotes of its command.

@@ -15,7 +15,7 @@
 #include <utility>      // std::move
 
 #include "EntityKind.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace bench {
 
@@ -684,10 +684,9 @@ std::u16string GenerateTempText(int entities, std::uint64_t seed,
 
 std::string EncodeTempText(std::u16string_view text, TempEncoding encoding) {
   if (encoding == TempEncoding::Utf8)
-    return "\xEF\xBB\xBF" + jwwgaibu::detail::EncodeText(
-                                text, jwwgaibu::detail::TextEncoding::Utf8);
-  return jwwgaibu::detail::EncodeText(text,
-                                      jwwgaibu::detail::TextEncoding::Legacy);
+    return "\xEF\xBB\xBF" +
+           t318::sys::EncodeText(text, t318::text::TextEncoding::Utf8);
+  return t318::sys::EncodeText(text, t318::text::TextEncoding::Legacy);
 }
 
 }  // namespace bench

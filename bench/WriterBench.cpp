@@ -8,7 +8,7 @@
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ void SaveTempFile(benchmark::State& state) {
 void Floor(benchmark::State& state) {
   const bool utf8 = state.range(0) != 0;
   const std::u16string& text = JoinedText(utf8);
-  const auto encoding = utf8 ? jwwgaibu::detail::TextEncoding::Utf8
-                             : jwwgaibu::detail::TextEncoding::Legacy;
+  const auto encoding =
+      utf8 ? t318::text::TextEncoding::Utf8 : t318::text::TextEncoding::Legacy;
   const auto file = OutFile();
   for (auto _ : state) {
-    const std::string bytes = jwwgaibu::detail::EncodeText(text, encoding);
+    const std::string bytes = t318::sys::EncodeText(text, encoding);
     std::FILE* f = std::fopen(file.c_str(), "wb");
     if (f == nullptr) {
       state.SkipWithError("cannot open the output file");

@@ -6,7 +6,7 @@
 
 #include "JwwGaibu.h"
 #include "TestSupport.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ TEST_P(CommandFile, ALongListIsWrittenAsOneText) {
   const std::u16string longLine(70000, u'表');
   j.SendMem(longLine);
   joined += longLine + u"\r\n";
-  const auto encoding = GetParam() ? jwwgaibu::detail::TextEncoding::Utf8
-                                   : jwwgaibu::detail::TextEncoding::Legacy;
-  const std::string bytes = jwwgaibu::detail::EncodeText(joined, encoding);
+  const auto encoding = GetParam() ? t318::text::TextEncoding::Utf8
+                                   : t318::text::TextEncoding::Legacy;
+  const std::string bytes = t318::sys::EncodeText(joined, encoding);
   EXPECT_TRUE(Save() == Expect(bytes, bytes));
 }
 

@@ -9,8 +9,8 @@
 #include <string>   // std::string
 
 #include "MyFunc.h"
-#include "NumberGrammar.h"
 #include "TestSupport.h"
+#include "text/NumberGrammar.h"
 
 using testsupport::U16;
 using testsupport::U8;
@@ -253,10 +253,10 @@ TEST(NumberTextTest, BytesReadAsTheirText) {
   for (const std::string& c : cases) {
     SCOPED_TRACE("\"" + c + "\"");
     const std::u16string text = U16(c);
-    EXPECT_EQ(jwwgaibu::detail::ReadInt(std::string_view(c)), ToInt(text));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(
-                  jwwgaibu::detail::ReadReal(std::string_view(c))),
-              std::bit_cast<std::uint64_t>(ToReal(text)));
+    EXPECT_EQ(t318::text::ReadInt(std::string_view(c)), ToInt(text));
+    EXPECT_EQ(
+        std::bit_cast<std::uint64_t>(t318::text::ReadReal(std::string_view(c))),
+        std::bit_cast<std::uint64_t>(ToReal(text)));
   }
 }
 

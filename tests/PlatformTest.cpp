@@ -9,10 +9,10 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "platform/ExecutablePath.h"
-#include "platform/FileBuffer.h"
-#include "platform/TextFile.h"
 #include "support/NullDevice.h"
+#include "sys/ExecutablePath.h"
+#include "sys/FileBuffer.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using testsupport::ScratchDir;
 
 // Windows-31J: the host's code page, and Windows' ANSI code page 932.
 TEST(PlatformTest, LegacyLeadBytesAreThoseOfWindows31J) {
-  const auto& lead = jwwgaibu::detail::LegacyLeadBytes();
+  const auto& lead = t318::sys::LegacyLeadBytes();
   for (unsigned b = 0; b < 256; ++b) {
     SCOPED_TRACE(b);
     EXPECT_EQ(lead[b], (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
@@ -30,7 +30,7 @@ TEST(PlatformTest, LegacyLeadBytesAreThoseOfWindows31J) {
 }
 
 TEST(PlatformTest, ExecutablePathNamesThisProgram) {
-  const fs::path exe = jwwgaibu::detail::ExecutablePath();
+  const fs::path exe = t318::sys::ExecutablePath();
   EXPECT_TRUE(exe.is_absolute()) << exe.string();
   EXPECT_TRUE(fs::is_regular_file(exe)) << exe.string();
   EXPECT_EQ(exe.stem(), "helpers_test");
@@ -48,8 +48,7 @@ TEST(PlatformTest, FileBufferReadsRegularFilesWhole) {
   ScratchDir dir;
   const std::string content = PageSpanningContent();
   for (const std::string& bytes : {content, std::string(), std::string("x")}) {
-    const auto buffer =
-        jwwgaibu::detail::FileBuffer::Read(dir.Write("f.txt", bytes));
+    const auto buffer = t318::sys::FileBuffer::Read(dir.Write("f.txt", bytes));
     ASSERT_TRUE(buffer.has_value());
     EXPECT_TRUE(buffer->bytes() == bytes);
   }
@@ -57,16 +56,16 @@ TEST(PlatformTest, FileBufferReadsRegularFilesWhole) {
   for (const fs::path& path : {fs::path(), dir.path() / "folder",
                                dir.path() / "missing", kNullDevice}) {
     SCOPED_TRACE(path.string());
-    EXPECT_FALSE(jwwgaibu::detail::FileBuffer::Read(path).has_value());
+    EXPECT_FALSE(t318::sys::FileBuffer::Read(path).has_value());
   }
 }
 
 TEST(PlatformTest, FileBufferKeepsWhatFollowsTheReleasedPages) {
   ScratchDir dir;
   const std::string content = PageSpanningContent();
-  auto read = jwwgaibu::detail::FileBuffer::Read(dir.Write("f.txt", content));
+  auto read = t318::sys::FileBuffer::Read(dir.Write("f.txt", content));
   ASSERT_TRUE(read.has_value());
-  jwwgaibu::detail::FileBuffer buffer = std::move(*read);
+  t318::sys::FileBuffer buffer = std::move(*read);
   // Onwards, as the reader goes: the bytes from the offset on are kept.
   for (const std::size_t offset :
        {std::size_t{100}, std::size_t{4096}, std::size_t{4096},
@@ -88,7 +87,7 @@ TEST(PlatformTest, JapaneseFolderAndFileNames) {
   const fs::path folder = dir.path() / fs::path(u8"図面 フォルダ");
   ASSERT_TRUE(fs::create_directory(folder));
   const fs::path temp = folder / "JWC_TEMP.TXT";
-  ASSERT_TRUE(jwwgaibu::detail::WriteFileBytes(
+  ASSERT_TRUE(t318::sys::WriteFileBytes(
       temp, "lg1\r\nlgn\x90\x7D\x96\xCA\r\n0 0 1 1\r\n"));  // "図面"
   EXPECT_TRUE(FileFound(temp));
 
@@ -102,7 +101,7 @@ TEST(PlatformTest, JapaneseFolderAndFileNames) {
   ASSERT_TRUE(j.SaveTempFile(commands));
   EXPECT_TRUE(FileFound(commands));
   ASSERT_TRUE(j.SaveTempFile(dir.path() / "plain.txt"));
-  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(commands), dir.Read("plain.txt"));
+  EXPECT_EQ(t318::sys::ReadFileBytes(commands), dir.Read("plain.txt"));
   EXPECT_NE(dir.Read("plain.txt").find("0 0 1 1\r\n"), std::string::npos);
   EXPECT_TRUE(FileRemove(commands));
   EXPECT_FALSE(fs::exists(commands));

@@ -17,8 +17,8 @@
 #include "TempBytes.h"
 #include "TestSupport.h"
 #include "Tokenizer.h"
-#include "platform/TextFile.h"
 #include "support/KindCounts.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -1051,9 +1051,7 @@ TEST_F(Reader, OneDrawingReadsTheSameInEveryEncoding) {
     bool mojiCode;
   } const cases[] = {
       {"code page",
-       jwwgaibu::detail::EncodeText(text,
-                                    jwwgaibu::detail::TextEncoding::Legacy),
-       false},
+       t318::sys::EncodeText(text, t318::text::TextEncoding::Legacy), false},
       {"UTF-8 with mark", std::string(kBom8) + kDrawing, true},
       {"UTF-16 little-endian", Utf16Bytes(kDrawing, false), false},
       {"UTF-16 big-endian", Utf16Bytes(kDrawing, true), false},

@@ -12,8 +12,8 @@
 #include "JwwGaibu.h"
 #include "TempFileGenerator.h"
 #include "TestSupport.h"
-#include "platform/TextFile.h"
 #include "support/KindCounts.h"
+#include "sys/TextFile.h"
 
 namespace bench {
 void PrintTo(TempEncoding e, std::ostream* os) {
@@ -39,10 +39,10 @@ TEST_P(TempFileGenerator, ReaderFindsWhatWasWritten) {
 
   // Every character survives the encoding, and every line ends in CR LF.
   std::size_t mark = 0;
-  const auto encoding = jwwgaibu::detail::DetectEncoding(bytes, mark);
+  const auto encoding = t318::text::DetectEncoding(bytes, mark);
   EXPECT_EQ(mark, utf8 ? 3u : 0u);
-  EXPECT_TRUE(jwwgaibu::detail::DecodeText(std::string_view(bytes).substr(mark),
-                                           encoding) == text);
+  EXPECT_TRUE(t318::sys::DecodeText(std::string_view(bytes).substr(mark),
+                                    encoding) == text);
   int crlf = 0, lone = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {

@@ -11,11 +11,11 @@
 #endif
 
 #include "TestSupport.h"
-#include "platform/TextFile.h"
 #include "support/NullDevice.h"
+#include "sys/TextFile.h"
 
 namespace fs = std::filesystem;
-using jwwgaibu::detail::TextEncoding;
+using t318::text::TextEncoding;
 using testsupport::kNullDevice;
 using testsupport::U16;
 using testsupport::U8;
@@ -47,7 +47,7 @@ std::string Hex(std::string_view bytes) {
 
 std::vector<std::u16string> Lines(std::string_view bytes, TextEncoding enc) {
   std::vector<std::u16string> lines;
-  jwwgaibu::detail::DecodeLines(
+  t318::sys::DecodeLines(
       bytes, enc, [&](std::u16string_view line) { lines.emplace_back(line); });
   return lines;
 }
@@ -55,8 +55,8 @@ std::vector<std::u16string> Lines(std::string_view bytes, TextEncoding enc) {
 std::vector<std::u16string> SplitDecoded(std::string_view bytes,
                                          TextEncoding enc) {
   std::vector<std::u16string> lines;
-  jwwgaibu::detail::ForEachLine(
-      jwwgaibu::detail::DecodeText(bytes, enc),
+  t318::text::ForEachLine(
+      t318::sys::DecodeText(bytes, enc),
       [&](std::u16string_view line) { lines.emplace_back(line); });
   return lines;
 }
@@ -65,8 +65,8 @@ TEST(TextFileTest, ReadFileBytesReadsRegularFilesWhole) {
   testsupport::ScratchDir dir;
   const std::string content = "a\0b\r\n\xFF"s;
   const auto file = dir.Write("f.bin", content);
-  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(file), content);
-  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(dir.Write("empty", "")), "");
+  EXPECT_EQ(t318::sys::ReadFileBytes(file), content);
+  EXPECT_EQ(t318::sys::ReadFileBytes(dir.Write("empty", "")), "");
 
   std::vector<fs::path> failing = {
       "",
@@ -83,7 +83,7 @@ TEST(TextFileTest, ReadFileBytesReadsRegularFilesWhole) {
 #endif
   for (const auto& path : failing) {
     SCOPED_TRACE(path.string());
-    EXPECT_FALSE(jwwgaibu::detail::ReadFileBytes(path).has_value());
+    EXPECT_FALSE(t318::sys::ReadFileBytes(path).has_value());
   }
 }
 
@@ -109,7 +109,7 @@ TEST(TextFileTest, DetectEncodingByByteOrderMark) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.bytes));
     std::size_t mark = 99;
-    EXPECT_EQ(jwwgaibu::detail::DetectEncoding(c.bytes, mark), c.encoding);
+    EXPECT_EQ(t318::text::DetectEncoding(c.bytes, mark), c.encoding);
     EXPECT_EQ(mark, c.mark);
   }
 }
@@ -155,7 +155,7 @@ TEST(TextFileTest, DecodeTextReplacesWhatItCannotDecode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Units(jwwgaibu::detail::DecodeText(c.bytes, c.encoding)),
+    EXPECT_EQ(Units(t318::sys::DecodeText(c.bytes, c.encoding)),
               Units(c.expected));
     // Piecewise decoding agrees with decoding at once.
     const auto lines = Lines(c.bytes, c.encoding);
@@ -194,18 +194,17 @@ TEST(TextFileTest, AppendDecodedDecodesAPieceAsInsideTheWholeText) {
     for (const std::string after : {" ", "\t", "\"", "=", "\x01", "\r", "\n"}) {
       SCOPED_TRACE(std::string(c.name) + " before " + Hex(after));
       std::u16string got = u"kept";
-      jwwgaibu::detail::AppendDecoded(got, c.piece, c.encoding, false);
+      t318::sys::AppendDecoded(got, c.piece, c.encoding, false);
       got += static_cast<char16_t>(after[0]);
       got += u'x';
       EXPECT_EQ(Units(got),
-                Units(u"kept" + jwwgaibu::detail::DecodeText(
-                                    c.piece + after + "x", c.encoding)));
+                Units(u"kept" + t318::sys::DecodeText(c.piece + after + "x",
+                                                      c.encoding)));
     }
     SCOPED_TRACE(std::string(c.name) + " at the end");
     std::u16string got;
-    jwwgaibu::detail::AppendDecoded(got, c.piece, c.encoding, true);
-    EXPECT_EQ(Units(got),
-              Units(jwwgaibu::detail::DecodeText(c.piece, c.encoding)));
+    t318::sys::AppendDecoded(got, c.piece, c.encoding, true);
+    EXPECT_EQ(Units(got), Units(t318::sys::DecodeText(c.piece, c.encoding)));
   }
 }
 
@@ -323,8 +322,7 @@ TEST(TextFileTest, EncodeTextWritesQuestionMarksForWhatItCannotHold) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Hex(jwwgaibu::detail::EncodeText(c.text, c.encoding)),
-              Hex(c.expected));
+    EXPECT_EQ(Hex(t318::sys::EncodeText(c.text, c.encoding)), Hex(c.expected));
   }
 }
 
@@ -333,9 +331,9 @@ TEST(TextFileTest, EncodedTextDecodesBack) {
   for (const auto enc : {TextEncoding::Legacy, TextEncoding::Utf8,
                          TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
     SCOPED_TRACE(static_cast<int>(enc));
-    EXPECT_EQ(Units(jwwgaibu::detail::DecodeText(
-                  jwwgaibu::detail::EncodeText(text, enc), enc)),
-              Units(text));
+    EXPECT_EQ(
+        Units(t318::sys::DecodeText(t318::sys::EncodeText(text, enc), enc)),
+        Units(text));
   }
   // A long text with characters the code page lacks spread through it.
   std::u16string longText;
@@ -344,7 +342,7 @@ TEST(TextFileTest, EncodedTextDecodesBack) {
     longText += U16("あ\U0001F600b\u0101");
     expected += "\x82\xA0?b?";
   }
-  EXPECT_TRUE(jwwgaibu::detail::EncodeText(longText, TextEncoding::Legacy) ==
+  EXPECT_TRUE(t318::sys::EncodeText(longText, TextEncoding::Legacy) ==
               expected);
 }
 
@@ -352,27 +350,27 @@ TEST(TextFileTest, WriteFileBytesWritesEveryByte) {
   testsupport::ScratchDir dir;
   const auto file = dir.Write("out.txt", "an older and longer content");
   const std::string bytes = "\xEF\xBB\xBFhq\r\n\0"s;
-  EXPECT_TRUE(jwwgaibu::detail::WriteFileBytes(file, bytes));
+  EXPECT_TRUE(t318::sys::WriteFileBytes(file, bytes));
   EXPECT_EQ(dir.Read("out.txt"), bytes);
-  EXPECT_TRUE(jwwgaibu::detail::WriteFileBytes(dir.path() / "empty", ""));
+  EXPECT_TRUE(t318::sys::WriteFileBytes(dir.path() / "empty", ""));
   EXPECT_EQ(dir.Read("empty"), "");
 }
 
 TEST(TextFileTest, WriteFileBytesFailsWithoutLeavingAFile) {
   testsupport::ScratchDir dir;
   const fs::path missingFolder = dir.path() / "missing" / "out.txt";
-  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes(missingFolder, "hq\r\n"));
+  EXPECT_FALSE(t318::sys::WriteFileBytes(missingFolder, "hq\r\n"));
   EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 
   // A folder under the name is neither written nor removed.
-  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes(dir.path(), "hq\r\n"));
+  EXPECT_FALSE(t318::sys::WriteFileBytes(dir.path(), "hq\r\n"));
   EXPECT_TRUE(fs::is_directory(dir.path()));
-  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes("", "hq\r\n"));
+  EXPECT_FALSE(t318::sys::WriteFileBytes("", "hq\r\n"));
 }
 
 TEST(TextFileTest, WriteFileBytesToAFullDeviceFailsAndLeavesTheDevice) {
   if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_FALSE(jwwgaibu::detail::WriteFileBytes("/dev/full", "hq\r\n"));
+  EXPECT_FALSE(t318::sys::WriteFileBytes("/dev/full", "hq\r\n"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 

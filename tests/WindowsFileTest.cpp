@@ -11,8 +11,8 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "platform/FileBuffer.h"
-#include "platform/TextFile.h"
+#include "sys/FileBuffer.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(WindowsFileTest, FileHeldOpenWithoutWriteSharingIsNotSaved) {
   EXPECT_EQ(dir.Read("out.txt"), "older commands\r\n");
   EXPECT_FALSE(FileRemove(file));
   // Reading it along with the other program works.
-  EXPECT_EQ(jwwgaibu::detail::ReadFileBytes(file), "older commands\r\n");
+  EXPECT_EQ(t318::sys::ReadFileBytes(file), "older commands\r\n");
 
   other.Close();
   EXPECT_TRUE(j.SaveTempFile(file));
@@ -150,7 +150,7 @@ TEST(WindowsFileTest, TempFileHeldOpenByAnotherProgram) {
   TJGdata j;
   EXPECT_FALSE(j.OpenTempFile(file));
   EXPECT_EQ(j.EntN, 0);
-  EXPECT_FALSE(jwwgaibu::detail::ReadFileBytes(file).has_value());
+  EXPECT_FALSE(t318::sys::ReadFileBytes(file).has_value());
 }
 
 // A named pipe is refused at once, without waiting for its writer, and is
@@ -163,8 +163,8 @@ TEST(WindowsFileTest, NamedPipeIsNotAFile) {
       PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr));
   ASSERT_TRUE(server.valid());
   const fs::path pipe(name);
-  EXPECT_FALSE(jwwgaibu::detail::ReadFileBytes(pipe).has_value());
-  EXPECT_FALSE(jwwgaibu::detail::FileBuffer::Read(pipe).has_value());
+  EXPECT_FALSE(t318::sys::ReadFileBytes(pipe).has_value());
+  EXPECT_FALSE(t318::sys::FileBuffer::Read(pipe).has_value());
   TJGdata j;
   EXPECT_FALSE(j.OpenTempFile(pipe));
   EXPECT_FALSE(FileFound(pipe));
@@ -178,7 +178,7 @@ TEST(WindowsFileTest, DeviceNamesAreNotFiles) {
   for (const fs::path& device : {fs::path("NUL"), dir.path() / "NUL"}) {
     SCOPED_TRACE(device.string());
     EXPECT_FALSE(FileFound(device));
-    EXPECT_FALSE(jwwgaibu::detail::ReadFileBytes(device).has_value());
+    EXPECT_FALSE(t318::sys::ReadFileBytes(device).has_value());
     TJGdata j = Commands();
     EXPECT_FALSE(j.SaveTempFile(device));
     EXPECT_FALSE(FileRemove(device));

@@ -1,11 +1,11 @@
 // The Escape key, through a probe that tests can replace; the keyboard
 // itself is asked by the platform layer.
 #include "MyFunc.h"
-#include "platform/Keyboard.h"
+#include "sys/Keyboard.h"
 
 namespace {
 
-EscapeProbe currentProbe = &jwwgaibu::detail::KeyboardEscapeHeld;
+EscapeProbe currentProbe = &t318::sys::KeyboardEscapeHeld;
 
 }  // namespace
 
@@ -13,7 +13,6 @@ bool EscapeDown() { return currentProbe(); }
 
 EscapeProbe SetEscapeProbe(EscapeProbe probe) {
   const EscapeProbe previous = currentProbe;
-  currentProbe =
-      probe != nullptr ? probe : &jwwgaibu::detail::KeyboardEscapeHeld;
+  currentProbe = probe != nullptr ? probe : &t318::sys::KeyboardEscapeHeld;
   return previous;
 }

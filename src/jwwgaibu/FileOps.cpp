@@ -2,7 +2,7 @@
 #include <system_error>  // std::error_code
 
 #include "MyFunc.h"
-#include "platform/FileIO.h"
+#include "sys/FileIO.h"
 
 bool FileFound(const std::filesystem::path& fn) {
   if (fn.empty()) return false;
@@ -12,5 +12,5 @@ bool FileFound(const std::filesystem::path& fn) {
 }
 
 bool FileRemove(const std::filesystem::path& fn) {
-  return jwwgaibu::detail::RemoveFile(fn);
+  return t318::sys::RemoveFile(fn);
 }

@@ -7,7 +7,7 @@
 #include "CommandFormat.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
   const std::size_t n =
       t_MemN <= 0 ? 0
                   : std::min(static_cast<std::size_t>(t_MemN), t_Mem.size());
-  const auto encoding = MojiCode ? jwwgaibu::detail::TextEncoding::Utf8
-                                 : jwwgaibu::detail::TextEncoding::Legacy;
+  const auto encoding = MojiCode ? t318::text::TextEncoding::Utf8
+                                 : t318::text::TextEncoding::Legacy;
 
   // The lines are encoded a batch at a time, so the list never exists a
   // second time as one UTF-16 text, only as the file's bytes. Neither
@@ -52,7 +52,7 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
   std::u16string batch;
   batch.reserve(kBatch);
   const auto encode = [&] {
-    bytes += jwwgaibu::detail::EncodeText(batch, encoding);
+    bytes += t318::sys::EncodeText(batch, encoding);
     batch.clear();
   };
   if (n == 0)
@@ -63,7 +63,7 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
     if (batch.size() >= kBatch) encode();
   }
   encode();
-  return jwwgaibu::detail::WriteFileBytes(fn, bytes);
+  return t318::sys::WriteFileBytes(fn, bytes);
 }
 
 void TJGdata::StopJwwGaibu() { jwwgaibu::detail::ReleaseList(t_Mem, t_MemN); }

@@ -28,18 +28,20 @@
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "NumberGrammar.h"
 #include "SolidReduction.h"
 #include "TempBytes.h"
 #include "Tokenizer.h"
-#include "platform/FileBuffer.h"
-#include "platform/MemoryHint.h"
-#include "platform/TextFile.h"
+#include "sys/FileBuffer.h"
+#include "sys/MemoryHint.h"
+#include "sys/TextFile.h"
+#include "text/NumberGrammar.h"
 
 namespace {
 
 using namespace jwwgaibu::detail;  // kind codes, the format's vocabulary
+using namespace t318::sys;         // files, memory hints, decoding texts
 using jwwgaibu::kGroupCount;
+using t318::text::TextEncoding;
 
 using Fields = jwwgaibu::detail::LineFields;
 
@@ -77,12 +79,12 @@ std::size_t Find(std::basic_string_view<Char> s, std::string_view word) {
   return std::basic_string_view<Char>::npos;
 }
 
-double Real(const Fields& f, int k) { return jwwgaibu::detail::ReadReal(f[k]); }
-int Integer(const Fields& f, int k) { return jwwgaibu::detail::ReadInt(f[k]); }
+double Real(const Fields& f, int k) { return t318::text::ReadReal(f[k]); }
+int Integer(const Fields& f, int k) { return t318::text::ReadInt(f[k]); }
 
 // The number after a two-letter attribute keyword ("lc10" gives 10).
 int KeywordNumber(std::string_view f0) {
-  return jwwgaibu::detail::ReadInt(Tail(f0, 2));
+  return t318::text::ReadInt(Tail(f0, 2));
 }
 
 // The one hexadecimal digit of "lg" and "ly" lines: their third character;
@@ -90,7 +92,7 @@ int KeywordNumber(std::string_view f0) {
 // starts the third character, and a byte from 0x80 up is no digit.
 int LayerDigit(std::string_view f0) {
   if (f0.size() < 3) return 0;
-  return std::max(0, jwwgaibu::detail::number::HexValue(f0[2]));
+  return std::max(0, t318::text::number::HexValue(f0[2]));
 }
 
 // UTF-16 code units as bytes that the rules can read: ASCII stays one byte,
@@ -599,8 +601,8 @@ struct TJGdata::Reader {
   }
   static void BasePoint(Reader& r, const Fields& f) {
     const std::string_view f0 = f[0];
-    const int b = jwwgaibu::detail::ReadInt(
-        f0.substr(std::min<std::size_t>(2, f0.size()), 1));
+    const int b =
+        t318::text::ReadInt(f0.substr(std::min<std::size_t>(2, f0.size()), 1));
     r.d.w_Mbs = ZeroUnlessWithin(b, 0, kMaxBasePoint);
     r.d.w_CrvFl = false;
   }
@@ -647,7 +649,7 @@ struct TJGdata::Reader {
       index = p >= 2 ? f0.substr(2, p - 2) : std::basic_string_view<Char>();
       sta = m + 1;
     }
-    const int k = jwwgaibu::detail::ReadInt(index);
+    const int k = t318::text::ReadInt(index);
     if (k < 1 || k > kLastIndexedPoint) return;
     TJwwIndPoint& point = d.IPoints[k];
     point.flg = true;
@@ -670,7 +672,7 @@ struct TJGdata::Reader {
       const std::size_t p = Find(f0, marker);
       if (p != std::basic_string_view<Char>::npos && p >= 3) len = p - 3;
     }
-    return jwwgaibu::detail::ReadInt(Tail(f0, 3).substr(0, len));
+    return t318::text::ReadInt(Tail(f0, 3).substr(0, len));
   }
   static void NextPointNo(Reader& r, const Fields& f) {
     const std::string_view f0 = f[0];
@@ -1128,12 +1130,11 @@ namespace {
 // UTF-16 text's lines as the bytes the reader reads. `decoded(n)` learns
 // that the first n bytes of `units` have been converted.
 template <class Decoded>
-std::string UnitBytes(std::string_view units,
-                      jwwgaibu::detail::TextEncoding encoding,
+std::string UnitBytes(std::string_view units, t318::text::TextEncoding encoding,
                       Decoded&& decoded) {
   std::string text;
   text.reserve(units.size() / 2 + 16);
-  jwwgaibu::detail::DecodeLines(
+  t318::sys::DecodeLines(
       units, encoding,
       [&](std::u16string_view line) {
         AppendUnitBytes(text, line);
@@ -1153,14 +1154,14 @@ template <class TempReader, class Released>
 void ReadTemp(TJGdata& d, std::string_view bytes, Released&& released) {
   using Form = typename TempReader::Form;
   std::size_t markLength = 0;
-  const jwwgaibu::detail::TextEncoding encoding =
-      jwwgaibu::detail::DetectEncoding(bytes, markLength);
-  d.MojiCode = encoding == jwwgaibu::detail::TextEncoding::Utf8;
+  const t318::text::TextEncoding encoding =
+      t318::text::DetectEncoding(bytes, markLength);
+  d.MojiCode = encoding == t318::text::TextEncoding::Utf8;
   markLength = std::min(markLength, bytes.size());
   std::string_view text = bytes.substr(markLength);
 
-  if (encoding == jwwgaibu::detail::TextEncoding::Utf16LE ||
-      encoding == jwwgaibu::detail::TextEncoding::Utf16BE) {
+  if (encoding == t318::text::TextEncoding::Utf16LE ||
+      encoding == t318::text::TextEncoding::Utf16BE) {
     const std::string converted =
         UnitBytes(text, encoding,
                   [&](std::size_t decoded) { released(markLength + decoded); });
@@ -1169,7 +1170,7 @@ void ReadTemp(TJGdata& d, std::string_view bytes, Released&& released) {
     return;
   }
 
-  TempReader reader(d, encoding == jwwgaibu::detail::TextEncoding::Utf8
+  TempReader reader(d, encoding == t318::text::TextEncoding::Utf8
                            ? Form::Utf8
                            : Form::Legacy);
   reader.Read(text, [&](std::size_t read) { released(markLength + read); });
@@ -1185,8 +1186,7 @@ bool jwwgaibu::detail::ReadTempBytes(TJGdata& data, std::string_view bytes) {
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {
   MojiCode = false;
   if (!FileFound(fn)) return false;
-  std::optional<jwwgaibu::detail::FileBuffer> file =
-      jwwgaibu::detail::FileBuffer::Read(fn);
+  std::optional<t318::sys::FileBuffer> file = t318::sys::FileBuffer::Read(fn);
   if (!file) return false;
   ReadTemp<Reader>(*this, file->bytes(),
                    [&](std::size_t read) { file->ReleaseBefore(read); });

@@ -8,7 +8,7 @@
 #include <cmath>     // std::isnan, std::isinf
 #include <string>    // std::u16string
 
-#include "NumberGrammar.h"
+#include "text/NumberGrammar.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::u16string Widen(const char* first, const char* last) {
 
 }  // namespace
 
-int ToInt(std::u16string_view s) { return jwwgaibu::detail::ReadInt(s); }
+int ToInt(std::u16string_view s) { return t318::text::ReadInt(s); }
 
 std::u16string ToStr(int v) {
   std::array<char, 16> buf{};
@@ -26,7 +26,7 @@ std::u16string ToStr(int v) {
   return Widen(buf.data(), res.ptr);
 }
 
-double ToReal(std::u16string_view s) { return jwwgaibu::detail::ReadReal(s); }
+double ToReal(std::u16string_view s) { return t318::text::ReadReal(s); }
 
 std::u16string RealToStr(double v) {
   if (std::isnan(v)) return u"NAN";

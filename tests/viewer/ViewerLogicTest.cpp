@@ -14,7 +14,7 @@
 #include "StateIcon.h"
 #include "TestSupport.h"
 #include "ViewerLogic.h"
-#include "platform/ExecutablePath.h"
+#include "sys/ExecutablePath.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +62,7 @@ TEST(StateIcon, LastDigitZeroBlankOddTensCyanElseGrey) {
 class ViewerLogicTest : public ::testing::Test {
  protected:
   ViewerLogicTest() {
-    const fs::path exe = jwwgaibu::detail::ExecutablePath();
+    const fs::path exe = t318::sys::ExecutablePath();
     folder_ = exe.parent_path();
     dat_ = fs::path(exe).replace_extension(".dat");
     Clean();

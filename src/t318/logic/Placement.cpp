@@ -5,13 +5,14 @@
 #include <string_view>  // std::string_view, std::u16string_view
 
 #include "MyFunc.h"
-#include "platform/TextFile.h"
+#include "sys/TextFile.h"
 
 namespace t318 {
 
 namespace {
 
-using namespace jwwgaibu::detail;  // text file reading and writing
+using namespace sys;   // text file reading and writing
+using namespace text;  // encodings, line breaks
 
 // The file's lines in order, each with its default.
 struct Line {

@@ -3,7 +3,7 @@
 #include "NodeText.h"
 #include "Placement.h"
 #include "StateIcon.h"
-#include "platform/ExecutablePath.h"
+#include "sys/ExecutablePath.h"
 
 namespace t318 {
 
@@ -23,7 +23,7 @@ void ViewerLogic::OpenDatFile() { ReadPlacementFile(DatFile, widgets_); }
 void ViewerLogic::SaveDatFile() { WritePlacementFile(DatFile, widgets_); }
 
 void ViewerLogic::FormShow() {
-  const std::filesystem::path exe = jwwgaibu::detail::ExecutablePath();
+  const std::filesystem::path exe = t318::sys::ExecutablePath();
   AppPath = exe.parent_path() / "";
   DatFile = PlacementFileOf(exe);
   OpenDatFile();

@@ -1,0 +1,61 @@
+// Whole files on POSIX: written and removed with the system calls, so that
+// a FIFO or a device is recognised before anything waits on it. Reading is
+// the file buffer's.
+#include "sys/FileIO.h"
+
+#include <algorithm>  // std::min
+#include <cerrno>     // errno, EINTR
+
+#include <fcntl.h>     // open
+#include <sys/stat.h>  // stat
+#include <unistd.h>    // write, close, unlink
+
+namespace t318::sys {
+namespace {
+
+bool IsRegularFile(const char* name) {
+  struct stat st {};
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const std::size_t chunk = std::min<std::size_t>(left, 1u << 30);
+    const ssize_t n = ::write(fd, p, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
+  if (fn.empty()) return false;
+  const char* name = fn.c_str();
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool ok = fd >= 0;
+  if (ok) {
+    ok = WriteAll(fd, bytes);
+    if (::close(fd) != 0) ok = false;
+  }
+  // Whatever was left behind is incomplete; a device or a folder under that
+  // name is not ours to remove.
+  if (!ok && IsRegularFile(name)) ::unlink(name);
+  return ok;
+}
+
+bool RemoveFile(const std::filesystem::path& fn) {
+  if (fn.empty()) return false;
+  // unlink never removes a folder, whatever the caller passes.
+  return ::unlink(fn.c_str()) == 0;
+}
+
+}  // namespace t318::sys
