@@ -14,12 +14,12 @@
 #include <string_view>  // digits
 #include <utility>      // std::move
 
-#include "EntityKind.h"
+#include "format/EntityKind.h"
 #include "sys/TextFile.h"
 
 namespace bench {
 
-const std::array<const char*, 16> kKindNames = {
+const std::array<const char*, jwwgaibu::kEntKindCount + 1> kKindNames = {
     "",       "line",      "circle", "arc",    "text",   "point",
     "mark",   "dimension", "block",  "solid2", "solid3", "solid4",
     "solidC", "solidE",    "solidO", "solidG"};

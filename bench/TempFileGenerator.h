@@ -9,6 +9,8 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "JwwGaibu.h"
+
 namespace bench {
 
 enum class TempEncoding {
@@ -18,13 +20,14 @@ enum class TempEncoding {
 
 // What a generated file holds, as a reader of it must find it.
 struct TempFileContent {
-  std::array<int, 16> kinds{};  // entities by kind code 1..15; [0] unused
-  int entities = 0;             // all entities
-  int polylines = 0;            // "pl" ... "#" runs
-  int polylineLines = 0;        // four-coordinate lines inside the runs
-  int indexedPoints = 0;        // "hp" lines
-  int lines = 0;                // text lines of the file
-  int currentGroup = 0;         // the first "lg" and "ly" lines
+  // Entities by kind code 1..15; [0] unused.
+  std::array<int, jwwgaibu::kEntKindCount + 1> kinds{};
+  int entities = 0;       // all entities
+  int polylines = 0;      // "pl" ... "#" runs
+  int polylineLines = 0;  // four-coordinate lines inside the runs
+  int indexedPoints = 0;  // "hp" lines
+  int lines = 0;          // text lines of the file
+  int currentGroup = 0;   // the first "lg" and "ly" lines
   int currentLayer = 0;
   std::array<std::u16string, 16> groupNames;
   std::array<int, 16> groupStates{};
@@ -41,6 +44,6 @@ std::u16string GenerateTempText(int entities, std::uint64_t seed,
 std::string EncodeTempText(std::u16string_view text, TempEncoding encoding);
 
 // Names of the entity kinds by kind code, for reports.
-extern const std::array<const char*, 16> kKindNames;
+extern const std::array<const char*, jwwgaibu::kEntKindCount + 1> kKindNames;
 
 }  // namespace bench

@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "TempBytes.h"
+#include "read/TempBytes.h"
 
 namespace {
 

@@ -22,6 +22,29 @@ inline constexpr int kGroupCount = 16;
 inline constexpr int kLayersPerGroup = 16;
 inline constexpr int kLayerCount = kGroupCount * kLayersPerGroup;
 
+// The kind of an entity: TJwwEntNo::yn, and the list of TJGdata that holds
+// it, named after that list (kEntLine: EntLine, EntLineN).
+//   switch (e.yn) { case jwwgaibu::kEntLine: use(d.EntLine[e.no]); ... }
+enum EntKind : int {
+  kEntLine = 1,   // EntLine: lines
+  kEntCirc = 2,   // EntCirc: circles
+  kEntArc = 3,    // EntArc: arcs
+  kEntText = 4,   // EntText: texts
+  kEntPnt = 5,    // EntPnt: points
+  kEntMark = 6,   // EntMark: marks
+  kEntDim = 7,    // EntDim: dimensions
+  kEntBlk = 8,    // EntBlk: block inserts
+  kEntSld2 = 9,   // EntSld2: solids of two points
+  kEntSld3 = 10,  // EntSld3: solids of three points
+  kEntSld4 = 11,  // EntSld4: solids of four points
+  kEntSldC = 12,  // EntSldC: circular solids of the "sc" line
+  kEntSldE = 13,  // EntSldE: circular solids of the "se" line
+  kEntSldO = 14,  // EntSldO: ring solids of the "so" line
+  kEntSldG = 15,  // EntSldG: ring solids of the "sg" line
+};
+// The number of kinds; they run from 1 to kEntKindCount.
+inline constexpr int kEntKindCount = 15;
+
 }  // namespace jwwgaibu
 
 // The attributes every entity starts with.
@@ -50,7 +73,8 @@ struct TJwwIndPoint {
 struct TJwwEntNo {
   // Kind: 1 line, 2 circle, 3 arc, 4 text, 5 point, 6 mark, 7 dimension,
   // 8 block insert, 9..11 solids of two, three and four points, 12..15
-  // circular solids of the lines "sc", "se", "so" and "sg".
+  // circular solids of the lines "sc", "se", "so" and "sg" (jwwgaibu::EntKind
+  // names them).
   int yn = 0;
   int no = 0;  // index of the entity in that kind's list
 };

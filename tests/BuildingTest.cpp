@@ -8,10 +8,10 @@
 #include <string>      // std::string
 #include <vector>      // case tables
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 using testsupport::SameAttr;

@@ -12,11 +12,11 @@
 #include <type_traits>  // std::decay_t, std::is_same_v
 #include <vector>       // expected fields and kinds
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
-#include "TempBytes.h"
 #include "TestSupport.h"
-#include "Tokenizer.h"
+#include "format/EntityKind.h"
+#include "read/LineFields.h"
+#include "read/TempBytes.h"
 #include "support/KindCounts.h"
 #include "sys/TextFile.h"
 

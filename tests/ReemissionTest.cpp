@@ -7,10 +7,10 @@
 #include <string>     // std::string
 #include <vector>     // std::vector
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/CommandLines.h"
 #include "support/CurveLines.h"
 #include "support/EscapeScope.h"

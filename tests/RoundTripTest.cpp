@@ -9,10 +9,10 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/CurveLines.h"
 #include "support/EntityAttributes.h"
 #include "support/EscapeScope.h"

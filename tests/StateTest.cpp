@@ -6,9 +6,9 @@
 #include <string_view>  // lines
 #include <vector>       // kinds in order
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>       // file text and bytes
 #include <string_view>  // byte-order mark
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "TempFileGenerator.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/KindCounts.h"
 #include "sys/TextFile.h"
 

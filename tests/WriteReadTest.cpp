@@ -5,10 +5,10 @@
 #include <string>  // std::u16string
 #include <vector>  // std::vector
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
+#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 namespace {

@@ -2,10 +2,12 @@
 // for it, so that tests can check the index against the lists.
 #pragma once
 
-#include <array>  // std::array
+#include <array>    // std::array
+#include <cstddef>  // std::size_t
 
-#include "EntityKind.h"
 #include "JwwGaibu.h"
+#include "format/EntityKind.h"
+#include "format/EntityLists.h"
 
 namespace testsupport {
 
@@ -13,23 +15,10 @@ namespace testsupport {
 using KindCounts = std::array<int, jwwgaibu::detail::kKindSlots>;
 
 inline KindCounts CountsByKind(const TJGdata& d) {
-  using enum jwwgaibu::detail::Kind;
   KindCounts counts{};
-  counts[kLine] = d.EntLineN;
-  counts[kCircle] = d.EntCircN;
-  counts[kArc] = d.EntArcN;
-  counts[kText] = d.EntTextN;
-  counts[kPoint] = d.EntPntN;
-  counts[kMark] = d.EntMarkN;
-  counts[kDim] = d.EntDimN;
-  counts[kBlock] = d.EntBlkN;
-  counts[kSolid2] = d.EntSld2N;
-  counts[kSolid3] = d.EntSld3N;
-  counts[kSolid4] = d.EntSld4N;
-  counts[kSolidC] = d.EntSldCN;
-  counts[kSolidE] = d.EntSldEN;
-  counts[kSolidO] = d.EntSldON;
-  counts[kSolidG] = d.EntSldGN;
+  jwwgaibu::detail::ForEachEntityList(d, [&](int kind, const auto&, int count) {
+    counts[static_cast<std::size_t>(kind)] = count;
+  });
   return counts;
 }
 

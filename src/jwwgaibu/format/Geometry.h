@@ -2,12 +2,7 @@
 // a vector is none, and which circular solids can be drawn.
 #pragma once
 
-#include <algorithm>    // std::any_of
-#include <cmath>        // std::fabs, std::isnan, std::trunc
-#include <string>       // std::u16string
-#include <string_view>  // std::u16string_view
-
-#include "MyFunc.h"
+#include <cmath>  // std::fabs, std::isnan
 
 namespace jwwgaibu::detail {
 
@@ -64,22 +59,6 @@ inline bool DrawableRing(double r, double h, double ri, IfNaN nan) {
 // A scale or ratio of no size is taken as 1.
 inline double OneIfNone(double v) {
   return std::fabs(v) <= kCommandTolerance ? 1.0 : v;
-}
-
-// True when StripSpaces(m) would not be empty, decided without the copy.
-inline bool HasVisible(std::u16string_view m) {
-  return std::any_of(m.begin(), m.end(),
-                     [](char16_t c) { return c > u' ' && c != u'\u3000'; });
-}
-
-// The text of a dimension without one: its line's length rounded to a
-// multiple of the tolerance. std::trunc keeps huge, infinite and NaN lengths
-// defined, where a cast to an integer would not be.
-inline std::u16string MeasuredLength(double x1, double y1, double x2,
-                                     double y2) {
-  const double length = Distance(x1, y1, x2, y2);
-  return RealToStr(std::trunc(length / kCommandTolerance + 0.5) *
-                   kCommandTolerance);
 }
 
 }  // namespace jwwgaibu::detail

@@ -6,8 +6,8 @@
 #include <array>    // corner lists
 #include <cstddef>  // std::size_t
 
-#include "EntityKind.h"
-#include "Geometry.h"
+#include "format/EntityKind.h"
+#include "format/Geometry.h"
 
 namespace jwwgaibu::detail {
 

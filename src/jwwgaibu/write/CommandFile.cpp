@@ -4,9 +4,9 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
-#include "CommandFormat.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
+#include "format/CommandFormat.h"
 #include "sys/TextFile.h"
 
 namespace {

@@ -1,7 +1,10 @@
 // Creating, resetting and freeing the drawing state.
-#include "CommandFormat.h"
+#include <type_traits>  // std::remove_reference_t
+
 #include "Growth.h"
 #include "JwwGaibu.h"
+#include "format/CommandFormat.h"
+#include "format/EntityLists.h"
 
 namespace {
 
@@ -61,21 +64,9 @@ void TJGdata::DataInit() {
   EntSunLine.x2 = 1.0;
 
   jwwgaibu::detail::ReleaseList(EntNo, EntN);
-  jwwgaibu::detail::ReleaseList(EntLine, EntLineN);
-  jwwgaibu::detail::ReleaseList(EntCirc, EntCircN);
-  jwwgaibu::detail::ReleaseList(EntArc, EntArcN);
-  jwwgaibu::detail::ReleaseList(EntText, EntTextN);
-  jwwgaibu::detail::ReleaseList(EntPnt, EntPntN);
-  jwwgaibu::detail::ReleaseList(EntMark, EntMarkN);
-  jwwgaibu::detail::ReleaseList(EntDim, EntDimN);
-  jwwgaibu::detail::ReleaseList(EntBlk, EntBlkN);
-  jwwgaibu::detail::ReleaseList(EntSld2, EntSld2N);
-  jwwgaibu::detail::ReleaseList(EntSld3, EntSld3N);
-  jwwgaibu::detail::ReleaseList(EntSld4, EntSld4N);
-  jwwgaibu::detail::ReleaseList(EntSldC, EntSldCN);
-  jwwgaibu::detail::ReleaseList(EntSldE, EntSldEN);
-  jwwgaibu::detail::ReleaseList(EntSldO, EntSldON);
-  jwwgaibu::detail::ReleaseList(EntSldG, EntSldGN);
+  jwwgaibu::detail::ForEachEntityList(*this, [](int, auto& list, int& count) {
+    jwwgaibu::detail::ReleaseList(list, count);
+  });
   jwwgaibu::detail::ReleaseList(t_Mem, t_MemN);
   jwwgaibu::detail::ReleaseList(t_PLine, t_PLineN);
 
@@ -90,21 +81,9 @@ void TJGdata::DataFree() {
   for (auto& name : LGrpName) std::u16string().swap(name);
   for (auto& name : LayName) std::u16string().swap(name);
   std::vector<TJwwEntNo>().swap(EntNo);
-  std::vector<TJwwEntLine>().swap(EntLine);
-  std::vector<TJwwEntCircle>().swap(EntCirc);
-  std::vector<TJwwEntArc>().swap(EntArc);
-  std::vector<TJwwEntText>().swap(EntText);
-  std::vector<TJwwEntPnt>().swap(EntPnt);
-  std::vector<TJwwEntMark>().swap(EntMark);
-  std::vector<TJwwEntDim>().swap(EntDim);
-  std::vector<TJwwEntBlk>().swap(EntBlk);
-  std::vector<TJwwEntSld2>().swap(EntSld2);
-  std::vector<TJwwEntSld3>().swap(EntSld3);
-  std::vector<TJwwEntSld4>().swap(EntSld4);
-  std::vector<TJwwEntSldC>().swap(EntSldC);
-  std::vector<TJwwEntSldC>().swap(EntSldE);
-  std::vector<TJwwEntSldD>().swap(EntSldO);
-  std::vector<TJwwEntSldD>().swap(EntSldG);
+  jwwgaibu::detail::ForEachEntityList(*this, [](int, auto& list, int&) {
+    std::remove_reference_t<decltype(list)>().swap(list);
+  });
   std::vector<std::u16string>().swap(t_Mem);
   std::vector<TJwwPLine>().swap(t_PLine);
 }

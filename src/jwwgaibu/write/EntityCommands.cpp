@@ -7,12 +7,13 @@
 #include <string>            // std::u16string
 #include <utility>           // std::move
 
-#include "CommandFormat.h"
-#include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "SolidReduction.h"
+#include "format/CommandFormat.h"
+#include "format/CommandTexts.h"
+#include "format/Geometry.h"
+#include "format/SolidReduction.h"
 
 namespace {
 

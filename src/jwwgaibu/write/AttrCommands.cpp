@@ -5,10 +5,10 @@
 #include <string>   // std::u16string
 #include <utility>  // std::move
 
-#include "CommandFormat.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "format/CommandFormat.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
-#include "CommandFormat.h"
-#include "EntityKind.h"
-#include "Geometry.h"
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
-#include "SolidReduction.h"
+#include "format/CommandFormat.h"
+#include "format/CommandTexts.h"
+#include "format/EntityKind.h"
+#include "format/Geometry.h"
+#include "format/SolidReduction.h"
 
 namespace {
 

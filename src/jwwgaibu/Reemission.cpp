@@ -7,10 +7,11 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
-#include "CommandFormat.h"
-#include "EntityKind.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "format/CommandFormat.h"
+#include "format/EntityKind.h"
+#include "format/EntityLists.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ const T* Stored(const std::vector<T>& list, int count, int no) {
   if (no < 0 || no >= count || static_cast<std::size_t>(no) >= list.size())
     return nullptr;
   return &list[static_cast<std::size_t>(no)];
+}
+
+// Entry `no` of the list of kind code Kind, or nullptr.
+template <int Kind>
+const auto* Stored(const TJGdata& d, int no) {
+  return Stored(jwwgaibu::detail::EntityList<Kind>(d),
+                jwwgaibu::detail::EntityCount<Kind>(d), no);
 }
 
 // The positions of the order index that hold entries.
@@ -104,7 +112,7 @@ void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour,
 // --- One entity --------------------------------------------------------
 
 void ReemitLine(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntLine* e = Stored(d.EntLine, d.EntLineN, no);
+  const TJwwEntLine* e = Stored<jwwgaibu::detail::kLine>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -116,7 +124,7 @@ void ReemitLine(TJGdata& d, int no, const Overrides& o) {
 // on; `marker` holds the curve number of the open group, 0 for none.
 // Returns true while the group stays open.
 bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
-  const TJwwEntLine* e = Stored(d.EntLine, d.EntLineN, no);
+  const TJwwEntLine* e = Stored<jwwgaibu::detail::kLine>(d, no);
   if (e == nullptr) return false;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -131,9 +139,10 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
   const long long next = static_cast<long long>(pos) + 1;
   if (next >= 0 && next < UsablePositions(d.EntN, d.EntNo) && marker > 0) {
     const TJwwEntNo& entry = d.EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following = entry.yn == jwwgaibu::detail::kLine
-                                       ? Stored(d.EntLine, d.EntLineN, entry.no)
-                                       : nullptr;
+    const TJwwEntLine* following =
+        entry.yn == jwwgaibu::detail::kLine
+            ? Stored<jwwgaibu::detail::kLine>(d, entry.no)
+            : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
   }
   if (!goesOn) {
@@ -144,7 +153,7 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
 }
 
 void ReemitCircle(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntCircle* e = Stored(d.EntCirc, d.EntCircN, no);
+  const TJwwEntCircle* e = Stored<jwwgaibu::detail::kCircle>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -153,7 +162,7 @@ void ReemitCircle(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitArc(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntArc* e = Stored(d.EntArc, d.EntArcN, no);
+  const TJwwEntArc* e = Stored<jwwgaibu::detail::kArc>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -162,7 +171,7 @@ void ReemitArc(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitTen(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntPnt* e = Stored(d.EntPnt, d.EntPntN, no);
+  const TJwwEntPnt* e = Stored<jwwgaibu::detail::kPoint>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   d.S_PCol(Own(o.colour, e->att.Col), 0);
@@ -172,7 +181,7 @@ void ReemitTen(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitMark(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntMark* e = Stored(d.EntMark, d.EntMarkN, no);
+  const TJwwEntMark* e = Stored<jwwgaibu::detail::kMark>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   d.S_PCol(Own(o.colour, e->att.Col), 0);
@@ -182,7 +191,7 @@ void ReemitMark(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitText(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntText* e = Stored(d.EntText, d.EntTextN, no);
+  const TJwwEntText* e = Stored<jwwgaibu::detail::kText>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteTextType(d, *e, o);
@@ -193,7 +202,7 @@ void ReemitText(TJGdata& d, int no, const Overrides& o) {
 // Layer and attribute bits come from the dimension itself, pen settings from
 // its line part, the text settings from its text part.
 void ReemitDim(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntDim* e = Stored(d.EntDim, d.EntDimN, no);
+  const TJwwEntDim* e = Stored<jwwgaibu::detail::kDim>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WritePen(d, e->lin.att, o);
@@ -204,7 +213,7 @@ void ReemitDim(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolid2(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld2* e = Stored(d.EntSld2, d.EntSld2N, no);
+  const TJwwEntSld2* e = Stored<jwwgaibu::detail::kSolid2>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -214,7 +223,7 @@ void ReemitSolid2(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolid3(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld3* e = Stored(d.EntSld3, d.EntSld3N, no);
+  const TJwwEntSld3* e = Stored<jwwgaibu::detail::kSolid3>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -223,7 +232,7 @@ void ReemitSolid3(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolid4(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld4* e = Stored(d.EntSld4, d.EntSld4N, no);
+  const TJwwEntSld4* e = Stored<jwwgaibu::detail::kSolid4>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -232,7 +241,7 @@ void ReemitSolid4(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolidC(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldC* e = Stored(d.EntSldC, d.EntSldCN, no);
+  const TJwwEntSldC* e = Stored<jwwgaibu::detail::kSolidC>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -242,7 +251,7 @@ void ReemitSolidC(TJGdata& d, int no, const Overrides& o) {
 
 // Kind 13, stored in EntSldE.
 void ReemitSolidD(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldC* e = Stored(d.EntSldE, d.EntSldEN, no);
+  const TJwwEntSldC* e = Stored<jwwgaibu::detail::kSolidE>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -252,7 +261,7 @@ void ReemitSolidD(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolidO(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldD* e = Stored(d.EntSldO, d.EntSldON, no);
+  const TJwwEntSldD* e = Stored<jwwgaibu::detail::kSolidO>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -261,7 +270,7 @@ void ReemitSolidO(TJGdata& d, int no, const Overrides& o) {
 }
 
 void ReemitSolidG(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldD* e = Stored(d.EntSldG, d.EntSldGN, no);
+  const TJwwEntSldD* e = Stored<jwwgaibu::detail::kSolidG>(d, no);
   if (e == nullptr) return;
   WriteLayer(d, e->att, o);
   WriteSolidColour(d, e->att, e->Color, o);
@@ -347,7 +356,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
   std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
   bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
     if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(*this, entry, o);
-    const TJwwEntLine* line = Stored(EntLine, EntLineN, entry.no);
+    const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(*this, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
       curveLines.emplace_back(line->CrvNo, pos);

@@ -1,5 +1,5 @@
 // Splitting a temp-file line into fields.
-#include "Tokenizer.h"
+#include "read/LineFields.h"
 
 #include <algorithm>  // std::min
 #include <bit>        // std::countr_zero, std::endian
