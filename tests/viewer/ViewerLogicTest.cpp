@@ -14,7 +14,6 @@
 #include "StateIcon.h"
 #include "TestSupport.h"
 #include "ViewerLogic.h"
-#include "sys/ExecutablePath.h"
 
 namespace fs = std::filesystem;
 
@@ -57,21 +56,24 @@ TEST(StateIcon, LastDigitZeroBlankOddTensCyanElseGrey) {
     EXPECT_EQ(t318::StateIconIndex(c.state), c.icon) << c.state;
 }
 
-// The window's own files lie beside the running program, so the window is
-// shown as if this test program were t318, and its files are cleaned away.
+// The window's own files lie beside the program it is given: each test
+// gives a program in a folder of its own, so that tests can run side by side,
+// and the folder is cleaned away.
 class ViewerLogicTest : public ::testing::Test {
  protected:
   ViewerLogicTest() {
-    const fs::path exe = t318::sys::ExecutablePath();
-    folder_ = exe.parent_path();
-    dat_ = fs::path(exe).replace_extension(".dat");
     Clean();
+    fs::create_directories(folder_);
   }
   ~ViewerLogicTest() override { Clean(); }
 
-  void Clean() {
-    fs::remove(folder_ / "JWC_TEMP.TXT");
-    fs::remove(dat_);
+  void Clean() { fs::remove_all(folder_); }
+
+  static fs::path TestFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return fs::temp_directory_path() /
+           (std::string("t318-viewer-") + test->test_suite_name() + "-" +
+            test->name());
   }
 
   // The calls of the show, without those that fill the tree.
@@ -83,10 +85,11 @@ class ViewerLogicTest : public ::testing::Test {
     return rest;
   }
 
-  fs::path folder_;
-  fs::path dat_;
+  fs::path folder_ = TestFolder();
+  fs::path exe_ = folder_ / "t318";
+  fs::path dat_ = folder_ / "t318.dat";
   FakeWidgets widgets_;
-  t318::ViewerLogic form_{widgets_};
+  t318::ViewerLogic form_{widgets_, exe_};
 };
 
 TEST_F(ViewerLogicTest, ShowPlacesFillsExpandsAndSelectsGroup0) {
@@ -200,7 +203,7 @@ TEST_F(ViewerLogicTest, ButtonsAskTheToolkitInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeWidgets widgets;
-    t318::ViewerLogic form(widgets);
+    t318::ViewerLogic form(widgets, exe_);
     form.FormShow();
     widgets.calls.clear();
     c.press(form);

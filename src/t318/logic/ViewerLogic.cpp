@@ -3,7 +3,6 @@
 #include "NodeText.h"
 #include "Placement.h"
 #include "StateIcon.h"
-#include "sys/ExecutablePath.h"
 
 namespace t318 {
 
@@ -23,9 +22,8 @@ void ViewerLogic::OpenDatFile() { ReadPlacementFile(DatFile, widgets_); }
 void ViewerLogic::SaveDatFile() { WritePlacementFile(DatFile, widgets_); }
 
 void ViewerLogic::FormShow() {
-  const std::filesystem::path exe = t318::sys::ExecutablePath();
-  AppPath = exe.parent_path() / "";
-  DatFile = PlacementFileOf(exe);
+  AppPath = executable_.parent_path() / "";
+  DatFile = PlacementFileOf(executable_);
   OpenDatFile();
   widgets_.SetLabelText(u"");
   OKflag = false;

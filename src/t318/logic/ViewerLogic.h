@@ -6,6 +6,7 @@
 
 #include <filesystem>  // std::filesystem::path
 #include <memory>      // std::unique_ptr
+#include <utility>     // std::move
 
 #include "JwwGaibu.h"
 #include "ViewerWidgets.h"
@@ -15,8 +16,11 @@ namespace t318 {
 class ViewerLogic {
  public:
   // `widgets` must outlive this object; nothing is asked of it until the
-  // first handler runs.
-  explicit ViewerLogic(ViewerWidgets& widgets) : widgets_(widgets) {}
+  // first handler runs. `executable` is the full path of the running
+  // program, which the toolkit's application shell knows: the temp file and
+  // the placement file lie beside it.
+  ViewerLogic(ViewerWidgets& widgets, std::filesystem::path executable)
+      : widgets_(widgets), executable_(std::move(executable)) {}
   ViewerLogic(const ViewerLogic&) = delete;
   ViewerLogic& operator=(const ViewerLogic&) = delete;
 
@@ -44,6 +48,7 @@ class ViewerLogic {
   void SelectGroup0();
 
   ViewerWidgets& widgets_;
+  std::filesystem::path executable_;
 };
 
 }  // namespace t318

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -11,9 +12,10 @@
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
-#include <algorithm>  // std::clamp, std::max
-#include <cstddef>    // std::size_t
-#include <cstdint>    // std::int64_t, std::uintptr_t
+#include <algorithm>   // std::clamp, std::max
+#include <cstddef>     // std::size_t
+#include <cstdint>     // std::int64_t, std::uintptr_t
+#include <filesystem>  // the program's path
 
 #include "ui_Unit1.h"
 
@@ -62,11 +64,17 @@ QTreeWidgetItem* ToItem(TreeNode node) {
   return reinterpret_cast<QTreeWidgetItem*>(static_cast<std::uintptr_t>(node));
 }
 
+// The running program's full path, as the application shell knows it.
+std::filesystem::path ProgramPath() {
+  return QCoreApplication::applicationFilePath().toStdU16String();
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this)),
+      t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this),
+                        ProgramPath()),
       ui(std::make_unique<Ui::TForm1>()) {
   InitResources();
   ui->setupUi(this);
