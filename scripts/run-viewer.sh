@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wait-or-stop.sh"
 build=$(cd "${1:?usage: run-viewer.sh BUILD_DIR [SCREENSHOT.png]}" && pwd)
 exe="$build/src/t318/t318"
-grab="$build/scripts/grab_screen/grab_screen"
+grab="$build/tools/grab_screen/grab_screen"
 title="t318 - レイヤ状態を見る"
 
 for target in "$exe" "$grab"; do

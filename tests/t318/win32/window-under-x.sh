@@ -12,7 +12,7 @@ wine=${1:?$usage}
 test_exe=${2:?$usage}
 viewer=${3:?$usage}
 
-. "$(dirname "$0")/../support/x-session.sh"
+. "$(dirname "$0")/../../support/x-session.sh"
 require_tools Xvfb openbox xprop
 
 work=$(mktemp -d)

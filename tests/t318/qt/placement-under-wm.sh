@@ -11,7 +11,7 @@ exe=${1:?usage: placement-under-wm.sh PATH/TO/t318 [RUNS]}
 runs=${2:-10}
 title="t318 - レイヤ状態を見る"
 
-. "$(dirname "$0")/../support/x-session.sh"
+. "$(dirname "$0")/../../support/x-session.sh"
 require_tools Xvfb openbox xdotool xprop
 
 work=$(mktemp -d)

@@ -33,7 +33,7 @@ TEST(PlatformTest, ExecutablePathNamesThisProgram) {
   const fs::path exe = t318::sys::ExecutablePath();
   EXPECT_TRUE(exe.is_absolute()) << exe.string();
   EXPECT_TRUE(fs::is_regular_file(exe)) << exe.string();
-  EXPECT_EQ(exe.stem(), "helpers_test");
+  EXPECT_EQ(exe.stem(), "sys_test");
 }
 
 // Several pages and a part, so that whole pages can be handed back.
