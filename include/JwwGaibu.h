@@ -487,8 +487,8 @@ class TJGdata {
                 double aka, double asa, double ada, double ari);
 
  private:
-  // Reading: the rule list and the passes over the lines live in the
-  // reader's source file.
+  // Reading: the rule list, the passes over the lines and the handlers live
+  // in the library's read/ folder.
   struct Reader;
 
   // Text type, sizes, colour, base point and font of a new text from the

@@ -45,6 +45,9 @@ struct TJGdata::Reader {
   using Candidate = jwwgaibu::detail::read::Candidate<Rule>;
 
   // The rule list (RuleTable.cpp) and its index, both made while compiling.
+  // The index holds one test per keyword in the slot of its first byte and
+  // the two rules without a keyword in every slot; the build stops when
+  // kIndexSize is not that number.
   static constexpr std::size_t kRuleCount = 42;
   static constexpr std::size_t kIndexSize = 311;
   static const Rule kRules[kRuleCount];
