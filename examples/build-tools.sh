@@ -30,15 +30,15 @@ head -n 8 ~/tool/JWC_TEMP_OUT.TXT
 
 # The library for Windows, cross-compiled with MinGW-w64.
 cmake -S . -B build/lib-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  --toolchain cmake/mingw-w64-x86_64.cmake \
+  --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
 cmake --build build/lib-windows --target JwwGaibu
 cmake --install build/lib-windows --component JwwGaibu \
   --prefix "$HOME/jwwgaibu-win64"
 
 # A tool for Windows: the same toolchain file, the Windows library's prefix.
-cmake -S examples/grid -B build/grid-windows -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release --toolchain cmake/mingw-w64-x86_64.cmake \
+cmake -S examples/grid -B build/grid-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$HOME/jwwgaibu-win64"
 cmake --build build/grid-windows
 
