@@ -87,8 +87,10 @@ constexpr int kBlocks = 8;
 // are, and its counts per layer and kind add up to the lists' counts.
 void CheckReport(const TJGdata& in, const std::string& text,
                  const std::vector<std::string>&) {
-  Expect(text.find("entities: " + std::to_string(in.EntN) + "\n") !=
-             std::string::npos,
+  const std::string total = "entities: " + std::to_string(in.EntN);
+  const auto at = text.find(total);  // a line of its own, LF or CR LF
+  Expect(at != std::string::npos &&
+             text.find_first_of("\r\n", at) == at + total.size(),
          "the total of " + std::to_string(in.EntN) + " entities");
   for (const auto& name : in.LGrpName)
     Expect(text.find(Utf8(name)) != std::string::npos, "group " + Utf8(name));
