@@ -16,6 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Packages built for Windows and installed elsewhere, such as JwwGaibu
+# installed with `cmake --install ... --prefix DIR` and given to a tool's
+# build as -DCMAKE_PREFIX_PATH=DIR (or in the environment): the search stays
+# inside the roots, so each such prefix is made a root as well.
+set(T318_TARGET_PREFIXES ${CMAKE_PREFIX_PATH} $ENV{CMAKE_PREFIX_PATH})
+string(REPLACE ":" ";" T318_TARGET_PREFIXES "${T318_TARGET_PREFIXES}")
+list(APPEND CMAKE_FIND_ROOT_PATH ${T318_TARGET_PREFIXES})
 
 # libgcc, libstdc++ and winpthread linked into every program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

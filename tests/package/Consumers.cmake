@@ -1,8 +1,11 @@
 # Included by the package tests (cmake -P): runs a command or stops the test,
-# and builds the example tool against an installed library, once through its
-# CMake package and once through pkg-config, each run on the sample drawing.
-# Needs SOURCE_DIR, GENERATOR, CXX_COMPILER and EXTRA_FLAGS (flags the
-# installed library needs of its consumers, e.g. the sanitizers).
+# and builds the example tools against an installed library, once through
+# their CMake package and once through pkg-config, each run on the sample
+# drawing. Needs SOURCE_DIR, GENERATOR, CXX_COMPILER, EXTRA_FLAGS (flags the
+# installed library needs of its consumers, e.g. the sanitizers) and CHECKER
+# (the program that checks the examples' results).
+
+set(T318_EXAMPLES reemit_tool layer_table move_layer grid)
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc
@@ -20,25 +23,31 @@ function(run_on_sample tool work_dir)
   set(TOOL ${tool})
   set(SAMPLE ${SOURCE_DIR}/examples/sample/JWC_TEMP.TXT)
   set(WORK_DIR ${work_dir})
-  unset(EMULATOR)
-  include(${SOURCE_DIR}/tests/example/ReemitSampleTest.cmake)
+  get_filename_component(NAME ${tool} NAME_WE)
+  if(NAME STREQUAL "reemit_tool")
+    include(${SOURCE_DIR}/tests/example/ReemitSampleTest.cmake)
+  else()
+    include(${SOURCE_DIR}/tests/docs/ExampleRunTest.cmake)
+  endif()
 endfunction()
 
 # find_package(JwwGaibu) with CMAKE_PREFIX_PATH set to the prefix.
 function(build_with_cmake_package prefix work_dir)
-  set(tool_build ${work_dir}/cmake-build)
-  file(REMOVE_RECURSE ${tool_build})
-  run("configure the example with the CMake package"
-      ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/reemit_tool -B ${tool_build}
-      -G ${GENERATOR}
-      -DCMAKE_PREFIX_PATH=${prefix}
-      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-      -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-      "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}"
-      "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
-  run("build the example with the CMake package"
-      ${CMAKE_COMMAND} --build ${tool_build})
-  run_on_sample(${tool_build}/reemit_tool ${work_dir}/cmake-run)
+  foreach(tool ${T318_EXAMPLES})
+    set(tool_build ${work_dir}/cmake-build/${tool})
+    file(REMOVE_RECURSE ${tool_build})
+    run("configure ${tool} with the CMake package"
+        ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/${tool} -B ${tool_build}
+        -G ${GENERATOR}
+        -DCMAKE_PREFIX_PATH=${prefix}
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+        -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+        "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
+    run("build ${tool} with the CMake package"
+        ${CMAKE_COMMAND} --build ${tool_build})
+    run_on_sample(${tool_build}/${tool} ${work_dir}/cmake-run/${tool})
+  endforeach()
 endfunction()
 
 # One compiler call with the flags pkg-config gives for JwwGaibu.pc found in
@@ -53,10 +62,12 @@ function(build_with_pkg_config pc_dir work_dir)
   set(tool_build ${work_dir}/pkg-config-build)
   file(REMOVE_RECURSE ${tool_build})
   file(MAKE_DIRECTORY ${tool_build})
-  # Libraries after the source that needs them, as a static link wants.
-  run("build the example with pkg-config"
-      ${CXX_COMPILER} -std=c++20 ${extra_flags}
-      ${SOURCE_DIR}/examples/reemit_tool/main.cpp ${pc_flags}
-      -o ${tool_build}/reemit_tool)
-  run_on_sample(${tool_build}/reemit_tool ${work_dir}/pkg-config-run)
+  foreach(tool ${T318_EXAMPLES})
+    # Libraries after the source that needs them, as a static link wants.
+    run("build ${tool} with pkg-config"
+        ${CXX_COMPILER} -std=c++20 ${extra_flags}
+        ${SOURCE_DIR}/examples/${tool}/main.cpp ${pc_flags}
+        -o ${tool_build}/${tool})
+    run_on_sample(${tool_build}/${tool} ${work_dir}/pkg-config-run/${tool})
+  endforeach()
 endfunction()

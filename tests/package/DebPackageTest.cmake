@@ -28,13 +28,18 @@ foreach(expected
     "/usr/include/JwwGaibu\\.h" "/usr/include/MyFunc\\.h"
     "/usr/lib/[^ \n]*libJwwGaibu\\.a"
     "/usr/lib/[^ \n]*cmake/JwwGaibu/JwwGaibuConfig\\.cmake"
-    "/usr/lib/[^ \n]*pkgconfig/JwwGaibu\\.pc")
+    "/usr/lib/[^ \n]*pkgconfig/JwwGaibu\\.pc"
+    "/usr/share/doc/libjwwgaibu-dev/guide\\.md"
+    "/usr/share/doc/libjwwgaibu-dev/guide\\.ja\\.md"
+    "/usr/share/doc/libjwwgaibu-dev/examples/grid/main\\.cpp")
   if(NOT contents MATCHES "${expected}")
     message(FATAL_ERROR "the .deb lacks ${expected}:\n${contents}")
   endif()
 endforeach()
-# Programs, examples and tests stay out of the library's package.
-if(contents MATCHES "/bin/|t318|reemit_tool|layer_table|_test")
+# Programs and tests stay out of the library's package; the examples' sources
+# are there only as documentation.
+string(REGEX REPLACE "[^\n]*/usr/share/doc/[^\n]*" "" programs "${contents}")
+if(programs MATCHES "/bin/|t318|reemit_tool|layer_table|_test")
   message(FATAL_ERROR "the .deb holds more than the library:\n${contents}")
 endif()
 

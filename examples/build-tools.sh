@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The commands of the tool writer's guide (docs/guide.md), in its order:
+# the library installed for Linux, an example tool built against it with
+# CMake and with pkg-config and run beside a temp file, then the same for
+# Windows, run under Wine. Run it from the top folder of the t318 sources;
+# it installs into ~/jwwgaibu and ~/jwwgaibu-win64 and works in ~/tool.
+set -euo pipefail
+
+# The library for Linux: only the library, in Release.
+cmake -S . -B build/lib -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
+cmake --build build/lib --target JwwGaibu
+cmake --install build/lib --component JwwGaibu --prefix "$HOME/jwwgaibu"
+
+# A tool built with CMake against the installed library.
+cmake -S examples/grid -B build/grid -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$HOME/jwwgaibu"
+cmake --build build/grid
+
+# The same tool without CMake: pkg-config gives the flags.
+export PKG_CONFIG_PATH="$HOME/jwwgaibu/lib/pkgconfig"
+c++ -std=c++20 -O2 examples/grid/main.cpp \
+  $(pkg-config --cflags --libs JwwGaibu) -o build/grid/grid-pc
+
+# Run as the host runs it: the temp file beside the program.
+mkdir -p ~/tool
+cp build/grid/grid examples/sample/JWC_TEMP.TXT ~/tool/
+~/tool/grid 4 3 10
+head -n 8 ~/tool/JWC_TEMP_OUT.TXT
+
+# The library for Windows, cross-compiled with MinGW-w64.
+cmake -S . -B build/lib-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
+cmake --build build/lib-windows --target JwwGaibu
+cmake --install build/lib-windows --component JwwGaibu \
+  --prefix "$HOME/jwwgaibu-win64"
+
+# A tool for Windows: the same toolchain file, the Windows library's prefix.
+cmake -S examples/grid -B build/grid-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$HOME/jwwgaibu-win64"
+cmake --build build/grid-windows
+
+# Under Wine, in a Japanese locale: Wine's ANSI code page is then 932, the
+# one the host writes its temp files in.
+mkdir -p ~/tool-windows
+cp build/grid-windows/grid.exe examples/sample/JWC_TEMP.TXT ~/tool-windows/
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+wine ~/tool-windows/grid.exe 4 3 10

@@ -1,0 +1,211 @@
+// Checks what an example tool made of a temp file, by reading the temp file
+// and the tool's result back through the library and comparing relations
+// (not fixed totals, so the sample drawing may grow):
+//   example_check report TEMP STDOUT
+//   example_check move   TEMP COMMANDS FROM TO COLOUR
+//   example_check grid   TEMP COMMANDS COLUMNS ROWS SPACING
+// Prints every failed check and exits with 1 when there is one.
+#include <array>     // counts per layer and kind
+#include <cmath>     // std::abs
+#include <cstdio>    // std::printf
+#include <cstdlib>   // std::strtol, std::strtod
+#include <fstream>   // the tool's output
+#include <iterator>  // std::istreambuf_iterator
+#include <map>       // the checks by tool
+#include <sstream>   // the report's tokens
+#include <string>    // std::string
+#include <vector>    // arguments
+
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool ok, const std::string& what) {
+  if (!ok) {
+    std::printf("FAILED: %s\n", what.c_str());
+    ++failures;
+  }
+}
+
+std::string Utf8(std::u16string_view s) {
+  std::string out;
+  for (char32_t c : s) {  // the sample's names lie in the BMP
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Entities per layer (group * 16 + layer) and kind, all of them or only
+// those of one colour.
+using Table = std::array<std::array<int, 16>, jwwgaibu::kLayerCount>;
+
+template <class List>
+void Tally(const List& list, int n, int kind, int colour, Table& t) {
+  for (int i = 0; i < n; ++i) {
+    const TJwwEntAttr& a = list[i].att;
+    const bool counted = colour < 0 || a.Col == colour;
+    if (counted && a.LGrp >= 0 && a.LGrp < 16 && a.Lay >= 0 && a.Lay < 16)
+      ++t[a.LGrp * 16 + a.Lay][kind];
+  }
+}
+
+Table Tally(const TJGdata& d, int colour = -1) {
+  Table t{};
+  Tally(d.EntLine, d.EntLineN, 1, colour, t);
+  Tally(d.EntCirc, d.EntCircN, 2, colour, t);
+  Tally(d.EntArc, d.EntArcN, 3, colour, t);
+  Tally(d.EntText, d.EntTextN, 4, colour, t);
+  Tally(d.EntPnt, d.EntPntN, 5, colour, t);
+  Tally(d.EntMark, d.EntMarkN, 6, colour, t);
+  Tally(d.EntDim, d.EntDimN, 7, colour, t);
+  Tally(d.EntBlk, d.EntBlkN, 8, colour, t);
+  Tally(d.EntSld2, d.EntSld2N, 9, colour, t);
+  Tally(d.EntSld3, d.EntSld3N, 10, colour, t);
+  Tally(d.EntSld4, d.EntSld4N, 11, colour, t);
+  Tally(d.EntSldC, d.EntSldCN, 12, colour, t);
+  Tally(d.EntSldE, d.EntSldEN, 13, colour, t);
+  Tally(d.EntSldO, d.EntSldON, 14, colour, t);
+  Tally(d.EntSldG, d.EntSldGN, 15, colour, t);
+  return t;
+}
+
+constexpr int kBlocks = 8;
+
+// The layer table names every group and layer, says how many entities there
+// are, and its counts per layer and kind add up to the lists' counts.
+void CheckReport(const TJGdata& in, const std::string& text,
+                 const std::vector<std::string>&) {
+  const std::string total = "entities: " + std::to_string(in.EntN);
+  const auto at = text.find(total);  // a line of its own, LF or CR LF
+  Expect(at != std::string::npos &&
+             text.find_first_of("\r\n", at) == at + total.size(),
+         "the total of " + std::to_string(in.EntN) + " entities");
+  for (const auto& name : in.LGrpName)
+    Expect(text.find(Utf8(name)) != std::string::npos, "group " + Utf8(name));
+  for (const auto& name : in.LayName)
+    Expect(text.find(Utf8(name)) != std::string::npos, "layer " + Utf8(name));
+  std::map<std::string, int> per_kind;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const auto eq = word.find('=');
+    if (eq != std::string::npos)
+      per_kind[word.substr(0, eq)] += std::atoi(word.c_str() + eq + 1);
+  }
+  const std::pair<const char*, int> kinds[] = {
+      {"lines", in.EntLineN},   {"circles", in.EntCircN},
+      {"arcs", in.EntArcN},     {"texts", in.EntTextN},
+      {"points", in.EntPntN},   {"marks", in.EntMarkN},
+      {"dims", in.EntDimN},     {"blocks", in.EntBlkN},
+      {"solids2", in.EntSld2N}, {"solids3", in.EntSld3N},
+      {"solids4", in.EntSld4N}, {"solidsC", in.EntSldCN},
+      {"solidsE", in.EntSldEN}, {"solidsO", in.EntSldON},
+      {"solidsG", in.EntSldGN}};
+  for (const auto& [kind, count] : kinds)
+    Expect(per_kind[kind] == count, std::string(kind) + " add up to " +
+                                        std::to_string(count) + ", not " +
+                                        std::to_string(per_kind[kind]));
+}
+
+// Every entity of FROM is on TO in COLOUR, every other one where it was,
+// and each kind as many times as before; only block inserts are left out.
+void CheckMove(const TJGdata& in, const TJGdata& out,
+               const std::vector<std::string>& args) {
+  const int from = std::strtol(args.at(0).c_str(), nullptr, 16);
+  const int to = std::strtol(args.at(1).c_str(), nullptr, 16);
+  const int colour = std::strtol(args.at(2).c_str(), nullptr, 10);
+  const Table before = Tally(in), after = Tally(out);
+  const Table coloured = Tally(out, colour);
+  int moved = 0;
+  for (int layer = 0; layer < jwwgaibu::kLayerCount; ++layer) {
+    for (int kind = 1; kind < 16; ++kind) {
+      const std::string where = "layer " + std::to_string(layer) + " kind " +
+                                std::to_string(kind) + ": ";
+      const int was = before[layer][kind], now = after[layer][kind];
+      if (kind == kBlocks) {
+        Expect(now == 0, where + "block inserts are not written");
+      } else if (layer == to) {
+        const int arriving = before[from][kind];
+        moved += arriving;
+        Expect(now == was + arriving, where + std::to_string(now) + " = " +
+                                          std::to_string(was) + " + " +
+                                          std::to_string(arriving));
+        Expect(coloured[layer][kind] >= arriving,
+               where + "the moved entities are in colour " +
+                   std::to_string(colour));
+      } else if (layer == from) {
+        Expect(now == 0, where + "nothing is left");
+      } else {
+        Expect(now == was,
+               where + std::to_string(now) + " kept of " + std::to_string(was));
+      }
+    }
+  }
+  Expect(moved > 0, "the sample has entities on the layer moved");
+}
+
+// COLUMNS x ROWS points at SPACING, each in a circle, each with its number
+// beside it, on the host's current layer of the temp file.
+void CheckGrid(const TJGdata& in, const TJGdata& out,
+               const std::vector<std::string>& args) {
+  const int columns = std::atoi(args.at(0).c_str());
+  const int rows = std::atoi(args.at(1).c_str());
+  const double spacing = std::strtod(args.at(2).c_str(), nullptr);
+  const int n = columns * rows;
+  Expect(out.EntPntN == n && out.EntCircN == n && out.EntTextN == n &&
+             out.EntN == 3 * n,
+         "one point, circle and label per node");
+  if (failures > 0) return;
+  for (int i = 0; i < n; ++i) {
+    const auto& p = out.EntPnt[i];
+    const auto& c = out.EntCirc[i];
+    const auto& t = out.EntText[i];
+    const std::string node = "node " + std::to_string(i + 1) + ": ";
+    Expect(p.px == (i % columns) * spacing && p.py == (i / columns) * spacing,
+           node + "point on the grid");
+    Expect(c.cx == p.px && c.cy == p.py && c.cr > 0.0 && c.cr < spacing / 2,
+           node + "circle round the point");
+    Expect(t.st == ToStr(i + 1) && Distance(t.x1, t.y1, p.px, p.py) < spacing,
+           node + "numbered label beside the point");
+    for (const TJwwEntAttr* a : {&p.att, &c.att, &t.att})
+      Expect(a->LGrp == in.CurLGrp && a->Lay == in.CurLay,
+             node + "on the host's current layer");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::printf("usage: example_check report|move|grid TEMP RESULT [ARGS]\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const std::vector<std::string> args(argv + 4, argv + argc);
+  TJGdata in;
+  Expect(in.OpenTempFile(argv[2]), std::string("read ") + argv[2]);
+  if (mode == "report") {
+    std::ifstream file(argv[3], std::ios::binary);
+    CheckReport(in, {std::istreambuf_iterator<char>(file), {}}, args);
+  } else {
+    TJGdata out;
+    Expect(out.OpenTempFile(argv[3]), std::string("read ") + argv[3]);
+    Expect(out.MojiCode == in.MojiCode,
+           "commands in the temp file's code page");
+    if (mode == "move") CheckMove(in, out, args);
+    if (mode == "grid") CheckGrid(in, out, args);
+  }
+  std::printf("%s: %d failed checks\n", mode.c_str(), failures);
+  return failures == 0 ? 0 : 1;
+}

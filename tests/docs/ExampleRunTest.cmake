@@ -1,0 +1,53 @@
+# Run with cmake -P (or include with the variables set): copies the example
+# tool TOOL (one of layer_table, move_layer, grid, by NAME) and the SAMPLE
+# temp file into a fresh WORK_DIR, runs the tool there as the host would,
+# and checks its result with CHECKER (both through EMULATOR when given).
+foreach(var NAME TOOL CHECKER SAMPLE WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "ExampleRunTest.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+# Each tool's arguments, its result and what the checker compares.
+set(layer_table_args "")
+set(layer_table_check report stdout.txt)
+# Group 1's layer 1 holds entities of every kind in the sample.
+set(move_layer_args 11 1F 5)
+set(move_layer_check move JWC_TEMP_OUT.TXT 11 1F 5)
+set(grid_args 4 3 10)
+set(grid_check grid JWC_TEMP_OUT.TXT 4 3 10)
+# A group name of the sample in UTF-8: garbled when the temp file is read in
+# another code page than 932.
+set(layer_table_expect "配置図")
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+get_filename_component(tool_name ${TOOL} NAME)
+file(COPY_FILE ${TOOL} ${WORK_DIR}/${tool_name})
+file(COPY_FILE ${SAMPLE} ${WORK_DIR}/JWC_TEMP.TXT)
+
+execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/${tool_name} ${${NAME}_args}
+  WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
+  OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_VARIABLE err)
+file(READ ${WORK_DIR}/stdout.txt out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${tool_name} failed (${rc}):\n${out}${err}")
+endif()
+if(DEFINED ${NAME}_expect)
+  string(FIND "${out}" "${${NAME}_expect}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${tool_name} printed no \"${${NAME}_expect}\":\n${out}")
+  endif()
+endif()
+
+list(GET ${NAME}_check 1 result)
+list(REMOVE_AT ${NAME}_check 1)
+list(POP_FRONT ${NAME}_check mode)
+execute_process(COMMAND ${EMULATOR} ${CHECKER} ${mode}
+    ${WORK_DIR}/JWC_TEMP.TXT ${WORK_DIR}/${result} ${${NAME}_check}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE check ERROR_VARIABLE check)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${tool_name}'s result fails its checks (${rc}):\n"
+          "${check}\n${tool_name} said:\n${out}${err}")
+endif()
+message(STATUS "${tool_name}: ${check}")
