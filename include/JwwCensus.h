@@ -85,19 +85,17 @@ enum class Category : unsigned char {
 inline constexpr int kCategoryCount = 7;
 
 inline constexpr std::array<std::u16string_view, kCategoryCount>
-    kCategoryLabels = {u"線",       u"円・弧",   u"点",      u"文字",
-                       u"寸法",     u"ブロック", u"ソリッド"};
+    kCategoryLabels = {u"線",   u"円・弧",   u"点",      u"文字",
+                       u"寸法", u"ブロック", u"ソリッド"};
 inline constexpr std::u16string_view kTotalLabel = u"合計";
 inline constexpr std::u16string_view kEmptyLabel = u"要素なし";
 
 // Category of each kind code; slot 0 is never used.
 inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = {
-    Category::Line,      Category::Line,      Category::CircleArc,
-    Category::CircleArc, Category::Text,      Category::Point,
-    Category::Point,     Category::Dimension, Category::Block,
-    Category::Solid,     Category::Solid,     Category::Solid,
-    Category::Solid,     Category::Solid,     Category::Solid,
-    Category::Solid};
+    Category::Line,  Category::Line,  Category::CircleArc, Category::CircleArc,
+    Category::Text,  Category::Point, Category::Point,     Category::Dimension,
+    Category::Block, Category::Solid, Category::Solid,     Category::Solid,
+    Category::Solid, Category::Solid, Category::Solid,     Category::Solid};
 
 inline std::u16string_view CategoryLabel(Category c) {
   return kCategoryLabels[static_cast<std::size_t>(c)];

@@ -67,7 +67,7 @@ enum class Shape : std::uint8_t {
 
 struct Primitive {
   Shape shape = Shape::Polyline;
-  std::uint8_t kind = 0;  // entity kind code, as TJwwEntNo::yn
+  std::uint8_t kind = 0;    // entity kind code, as TJwwEntNo::yn
   std::uint16_t layer = 0;  // group * 16 + layer
   int colour = 0;           // packed RGB
   int lineType = 1;         // host line type; see DashPattern
@@ -79,7 +79,7 @@ struct Primitive {
 
 // An anchored string: the toolkit draws the glyphs.
 struct TextRun {
-  Point anchor;  // start of the baseline, output coordinates
+  Point anchor;         // start of the baseline, output coordinates
   double height = 0.0;  // character height, output units
   double width = 0.0;   // length of the whole text, output units; 0 unknown
   double angle = 0.0;   // degrees, counter-clockwise as seen
@@ -121,8 +121,9 @@ LayerIndex IndexLayers(const TJGdata& data);
 // TJGdata::EntNo, mapped by picture.mapping. Entities with a NaN or infinite
 // value are left out. With an index, only the chosen layers' entities are
 // visited.
-void Draw(const TJGdata& data, const LayerSet& layers, const DrawOptions& options,
-          Picture& picture, const LayerIndex* index = nullptr);
+void Draw(const TJGdata& data, const LayerSet& layers,
+          const DrawOptions& options, Picture& picture,
+          const LayerIndex* index = nullptr);
 
 // A picture of `layers` with `extents` fitted into `target`.
 Picture DrawLayers(const TJGdata& data, const Box& extents,

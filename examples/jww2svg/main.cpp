@@ -107,8 +107,8 @@ int Run(const std::vector<Path>& args) {
     return 0;
   }
   OutputFile out(files[1]);
-  if (out.file() == nullptr || !jwwpicture::WriteSvg(data, layers, out.file()) ||
-      !out.Commit()) {
+  if (out.file() == nullptr ||
+      !jwwpicture::WriteSvg(data, layers, out.file()) || !out.Commit()) {
     std::fprintf(stderr, "jww2svg: cannot write %s\n", Shown(files[1]).c_str());
     return 1;
   }

@@ -11,7 +11,8 @@ std::array<int, kCategoryCount> CountByCategory(const Tally& tally) {
   return counts;
 }
 
-std::vector<std::pair<std::u16string_view, int>> CountLines(const Tally& tally) {
+std::vector<std::pair<std::u16string_view, int>> CountLines(
+    const Tally& tally) {
   std::vector<std::pair<std::u16string_view, int>> lines;
   if (tally.total == 0) return lines;
   const auto counts = CountByCategory(tally);

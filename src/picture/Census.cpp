@@ -20,10 +20,9 @@ Census TakeCensus(const TJGdata& data) {
       const auto& e = list[static_cast<std::size_t>(i)];
       const unsigned g = static_cast<unsigned>(e.att.LGrp);
       const unsigned l = static_cast<unsigned>(e.att.Lay);
-      Tally& tally =
-          g < jwwgaibu::kGroupCount && l < jwwgaibu::kLayersPerGroup
-              ? census.layers[g * jwwgaibu::kLayersPerGroup + l]
-              : (++census.unplaced, census.drawing);
+      Tally& tally = g < jwwgaibu::kGroupCount && l < jwwgaibu::kLayersPerGroup
+                         ? census.layers[g * jwwgaibu::kLayersPerGroup + l]
+                         : (++census.unplaced, census.drawing);
       ++tally.kinds[static_cast<std::size_t>(kind)];
       ++tally.total;
       Box box;
@@ -49,7 +48,8 @@ Box EntityBox(const TJGdata& data, TJwwEntNo entity) {
     if (kind != entity.yn || entity.no < 0 ||
         entity.no >= detail::Usable(list, count))
       return;
-    finite = detail::BoxOf(data, list[static_cast<std::size_t>(entity.no)], box);
+    finite =
+        detail::BoxOf(data, list[static_cast<std::size_t>(entity.no)], box);
   });
   return finite ? box : Box{};
 }

@@ -20,14 +20,19 @@ constexpr std::array<double, 2> kLongDash{10, 4};
 const std::array<std::span<const double>, 10> kPatterns = {
     std::span<const double>{},  // 0: no such type
     std::span<const double>{},  // 1: solid
-    kDotted1,       kDotted2,      kDotted3, kChain1, kChain2,
-    kDoubleChain1,  kDoubleChain2, kLongDash};
+    kDotted1,
+    kDotted2,
+    kDotted3,
+    kChain1,
+    kChain2,
+    kDoubleChain1,
+    kDoubleChain2,
+    kLongDash};
 
 }  // namespace
 
 std::span<const double> DashPattern(int hostLineType) {
-  return hostLineType >= 0 &&
-                 hostLineType < static_cast<int>(kPatterns.size())
+  return hostLineType >= 0 && hostLineType < static_cast<int>(kPatterns.size())
              ? kPatterns[static_cast<std::size_t>(hostLineType)]
              : std::span<const double>{};
 }

@@ -100,7 +100,10 @@ bool BoxOf(const TJGdata&, const TJwwEntSldC& e, Box& box) {
 }
 
 bool BoxOf(const TJGdata&, const TJwwEntSldD& e, Box& box) {
-  return Finite(e.ri) && RoundSolidBox(e, box);
+  if (!Finite(e.ri) || !RoundSolidBox(e, box)) return false;
+  // An inner radius beyond the outer one reaches further out.
+  AddArcBox(MakeArc(e.cx, e.cy, e.ri, e.he, e.ka, e.sa, e.da), box);
+  return Done(box);
 }
 
 }  // namespace jwwpicture::detail

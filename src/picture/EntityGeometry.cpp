@@ -99,7 +99,8 @@ TextFrame MakeTextFrame(const TJGdata& data, const TJwwEntText& text) {
   } else if (length == 0.0) {
     // Half-width characters take half the character width.
     double units = 0;
-    for (char16_t c : text.st) units += c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 0.5 : 1.0;
+    for (char16_t c : text.st)
+      units += c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 0.5 : 1.0;
     f.length = units * (std::fabs(text.mw) + std::fabs(text.md)) * scale;
   } else {
     f.length = length;  // not finite: the entity is left out

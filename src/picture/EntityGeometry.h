@@ -30,8 +30,8 @@ struct EllipseArc {
 // whole ellipse.
 EllipseArc MakeArc(double cx, double cy, double r, double flatness,
                    double tiltDeg, double startDeg, double endDeg);
-inline EllipseArc WholeEllipse(double cx, double cy, double r,
-                               double flatness, double tiltDeg) {
+inline EllipseArc WholeEllipse(double cx, double cy, double r, double flatness,
+                               double tiltDeg) {
   return MakeArc(cx, cy, r, flatness, tiltDeg, 0.0, 360.0);
 }
 

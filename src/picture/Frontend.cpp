@@ -63,7 +63,8 @@ void Frontend::Visit(const std::vector<Record>& list, int count, int index) {
   current_ = Primitive{};
   current_.kind = static_cast<std::uint8_t>(kind_);
   current_.entity = entity_;
-  current_.layer = static_cast<std::uint16_t>(g * jwwgaibu::kLayersPerGroup + l);
+  current_.layer =
+      static_cast<std::uint16_t>(g * jwwgaibu::kLayersPerGroup + l);
   Draw(*r);
 }
 
@@ -73,30 +74,60 @@ void Frontend::Entity(int position) {
   entity_ = position;
   kind_ = e.yn;
   switch (e.yn) {
-    case 1: Visit(d.EntLine, d.EntLineN, e.no); break;
-    case 2: Visit(d.EntCirc, d.EntCircN, e.no); break;
-    case 3: Visit(d.EntArc, d.EntArcN, e.no); break;
-    case 4: Visit(d.EntText, d.EntTextN, e.no); break;
-    case 5: Visit(d.EntPnt, d.EntPntN, e.no); break;
-    case 6: Visit(d.EntMark, d.EntMarkN, e.no); break;
-    case 7: Visit(d.EntDim, d.EntDimN, e.no); break;
-    case 8: Visit(d.EntBlk, d.EntBlkN, e.no); break;
-    case 9: Visit(d.EntSld2, d.EntSld2N, e.no); break;
-    case 10: Visit(d.EntSld3, d.EntSld3N, e.no); break;
-    case 11: Visit(d.EntSld4, d.EntSld4N, e.no); break;
-    case 12: Visit(d.EntSldC, d.EntSldCN, e.no); break;
-    case 13: Visit(d.EntSldE, d.EntSldEN, e.no); break;
-    case 14: Visit(d.EntSldO, d.EntSldON, e.no); break;
-    case 15: Visit(d.EntSldG, d.EntSldGN, e.no); break;
-    default: break;
+    case 1:
+      Visit(d.EntLine, d.EntLineN, e.no);
+      break;
+    case 2:
+      Visit(d.EntCirc, d.EntCircN, e.no);
+      break;
+    case 3:
+      Visit(d.EntArc, d.EntArcN, e.no);
+      break;
+    case 4:
+      Visit(d.EntText, d.EntTextN, e.no);
+      break;
+    case 5:
+      Visit(d.EntPnt, d.EntPntN, e.no);
+      break;
+    case 6:
+      Visit(d.EntMark, d.EntMarkN, e.no);
+      break;
+    case 7:
+      Visit(d.EntDim, d.EntDimN, e.no);
+      break;
+    case 8:
+      Visit(d.EntBlk, d.EntBlkN, e.no);
+      break;
+    case 9:
+      Visit(d.EntSld2, d.EntSld2N, e.no);
+      break;
+    case 10:
+      Visit(d.EntSld3, d.EntSld3N, e.no);
+      break;
+    case 11:
+      Visit(d.EntSld4, d.EntSld4N, e.no);
+      break;
+    case 12:
+      Visit(d.EntSldC, d.EntSldCN, e.no);
+      break;
+    case 13:
+      Visit(d.EntSldE, d.EntSldEN, e.no);
+      break;
+    case 14:
+      Visit(d.EntSldO, d.EntSldON, e.no);
+      break;
+    case 15:
+      Visit(d.EntSldG, d.EntSldGN, e.no);
+      break;
+    default:
+      break;
   }
 }
 
 void Frontend::Begin(int colour, int lineType, int wid) {
   current_.colour = colour;
   current_.lineType = lineType;
-  current_.width =
-      static_cast<float>(map_.pixel * std::clamp(wid, 1, 4));
+  current_.width = static_cast<float>(map_.pixel * std::clamp(wid, 1, 4));
   start_ = picture_.points.size();
 }
 
@@ -262,8 +293,8 @@ void Frontend::Draw(const TJwwEntBlk& e) {
   Begin(Colour(e.att.Col), 1, 1);
   const Point c = map_(e.px, e.py);
   const double h = kBlockHalf * map_.pixel;
-  for (const auto& [sx, sy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1},
-                               {-1, -1}})
+  for (const auto& [sx, sy] :
+       {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}})
     AddMapped({c.x + sx * h, c.y + sy * h});
   Commit(Shape::Polyline);
   if (options_.cull || e.nam.empty()) return;

@@ -19,7 +19,8 @@ LayerSet OneLayer(int group, int layer) {
   LayerSet set;
   if (group >= 0 && group < jwwgaibu::kGroupCount && layer >= 0 &&
       layer < jwwgaibu::kLayersPerGroup)
-    set.set(static_cast<std::size_t>(group * jwwgaibu::kLayersPerGroup + layer));
+    set.set(
+        static_cast<std::size_t>(group * jwwgaibu::kLayersPerGroup + layer));
   return set;
 }
 

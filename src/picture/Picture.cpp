@@ -21,22 +21,38 @@ int LayerOf(const std::vector<Record>& list, int count, int index) {
 
 int LayerOf(const TJGdata& d, TJwwEntNo e) {
   switch (e.yn) {
-    case 1: return LayerOf(d.EntLine, d.EntLineN, e.no);
-    case 2: return LayerOf(d.EntCirc, d.EntCircN, e.no);
-    case 3: return LayerOf(d.EntArc, d.EntArcN, e.no);
-    case 4: return LayerOf(d.EntText, d.EntTextN, e.no);
-    case 5: return LayerOf(d.EntPnt, d.EntPntN, e.no);
-    case 6: return LayerOf(d.EntMark, d.EntMarkN, e.no);
-    case 7: return LayerOf(d.EntDim, d.EntDimN, e.no);
-    case 8: return LayerOf(d.EntBlk, d.EntBlkN, e.no);
-    case 9: return LayerOf(d.EntSld2, d.EntSld2N, e.no);
-    case 10: return LayerOf(d.EntSld3, d.EntSld3N, e.no);
-    case 11: return LayerOf(d.EntSld4, d.EntSld4N, e.no);
-    case 12: return LayerOf(d.EntSldC, d.EntSldCN, e.no);
-    case 13: return LayerOf(d.EntSldE, d.EntSldEN, e.no);
-    case 14: return LayerOf(d.EntSldO, d.EntSldON, e.no);
-    case 15: return LayerOf(d.EntSldG, d.EntSldGN, e.no);
-    default: return -1;
+    case 1:
+      return LayerOf(d.EntLine, d.EntLineN, e.no);
+    case 2:
+      return LayerOf(d.EntCirc, d.EntCircN, e.no);
+    case 3:
+      return LayerOf(d.EntArc, d.EntArcN, e.no);
+    case 4:
+      return LayerOf(d.EntText, d.EntTextN, e.no);
+    case 5:
+      return LayerOf(d.EntPnt, d.EntPntN, e.no);
+    case 6:
+      return LayerOf(d.EntMark, d.EntMarkN, e.no);
+    case 7:
+      return LayerOf(d.EntDim, d.EntDimN, e.no);
+    case 8:
+      return LayerOf(d.EntBlk, d.EntBlkN, e.no);
+    case 9:
+      return LayerOf(d.EntSld2, d.EntSld2N, e.no);
+    case 10:
+      return LayerOf(d.EntSld3, d.EntSld3N, e.no);
+    case 11:
+      return LayerOf(d.EntSld4, d.EntSld4N, e.no);
+    case 12:
+      return LayerOf(d.EntSldC, d.EntSldCN, e.no);
+    case 13:
+      return LayerOf(d.EntSldE, d.EntSldEN, e.no);
+    case 14:
+      return LayerOf(d.EntSldO, d.EntSldON, e.no);
+    case 15:
+      return LayerOf(d.EntSldG, d.EntSldGN, e.no);
+    default:
+      return -1;
   }
 }
 
@@ -72,10 +88,9 @@ void Draw(const TJGdata& data, const LayerSet& layers,
           const LayerIndex* index) {
   detail::Frontend frontend(data, layers, options, picture);
   const int n = UsableEntries(data);
-  const bool indexed = index != nullptr &&
-                       index->start.size() == jwwgaibu::kLayerCount + 1 &&
-                       index->start.back() ==
-                           static_cast<int>(index->entities.size());
+  const bool indexed =
+      index != nullptr && index->start.size() == jwwgaibu::kLayerCount + 1 &&
+      index->start.back() == static_cast<int>(index->entities.size());
   if (indexed) {
     std::vector<int> chosen;
     for (std::size_t l = 0; l < jwwgaibu::kLayerCount; ++l) {
@@ -85,7 +100,8 @@ void Draw(const TJGdata& data, const LayerSet& layers,
     }
     // One layer's positions come in order; sorting many positions of
     // several layers costs more than walking all of them in order.
-    if (layers.count() == 1 || chosen.size() <= static_cast<std::size_t>(n) / 8) {
+    if (layers.count() == 1 ||
+        chosen.size() <= static_cast<std::size_t>(n) / 8) {
       if (layers.count() != 1) std::sort(chosen.begin(), chosen.end());
       for (int position : chosen) {
         if (position < n) frontend.Entity(position);

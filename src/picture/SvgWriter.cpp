@@ -20,16 +20,17 @@ constexpr double kPixelsAcross = 1000.0;
 constexpr double kShownWidth = 1200.0;  // the width attribute, in px
 
 constexpr std::array<const char*, kKindSlots> kClassOfKind = {
-    "",      "line",  "circle", "arc",   "text",  "point",
-    "mark",  "dim",   "block",  "solid", "solid", "solid",
-    "solid", "solid", "solid",  "solid"};
+    "",      "line",  "circle", "arc",   "text",  "point", "mark",  "dim",
+    "block", "solid", "solid",  "solid", "solid", "solid", "solid", "solid"};
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // Output buffered in large pieces.
 class Out {
  public:
-  explicit Out(std::FILE* file) : file_(file) { buffer_.reserve(kChunk + 4096); }
+  explicit Out(std::FILE* file) : file_(file) {
+    buffer_.reserve(kChunk + 4096);
+  }
   std::string& buffer() { return buffer_; }
   void Text(std::string_view s) { buffer_ += s; }
   void Number(double v) {
@@ -179,8 +180,9 @@ void SvgWriter::Layers(const LayerSet& layers) {
     out_.Text("<g id=\"group-");
     out_.buffer() += kHexDigits[g];
     out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
-    detail::AppendXmlText(out_.buffer(),
-                          GroupLabel(g, data_.LGrpName[static_cast<std::size_t>(g)]));
+    detail::AppendXmlText(
+        out_.buffer(),
+        GroupLabel(g, data_.LGrpName[static_cast<std::size_t>(g)]));
     out_.Text("\">\n");
     for (int l = 0; l < jwwgaibu::kLayersPerGroup; ++l) {
       const std::size_t layer = first + static_cast<std::size_t>(l);
@@ -191,8 +193,7 @@ void SvgWriter::Layers(const LayerSet& layers) {
       out_.buffer() += '-';
       out_.buffer() += kHexDigits[l];
       out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
-      detail::AppendXmlText(out_.buffer(),
-                            LayerLabel(l, data_.LayName[layer]));
+      detail::AppendXmlText(out_.buffer(), LayerLabel(l, data_.LayName[layer]));
       out_.Text("\">\n");
       // One element per entity: its primitives follow each other.
       for (std::size_t i = from; i < to;) {
@@ -234,8 +235,10 @@ void SvgWriter::Class(const char* cls) {
 void SvgWriter::Points(const Primitive& p, bool path) {
   for (std::uint32_t i = 0; i < p.count; ++i) {
     const Point q = picture_.points[p.first + i];
-    if (path) out_.Text(i % 2 == 0 ? (i == 0 ? "M" : " M") : " L");
-    else if (i != 0) out_.Text(" ");
+    if (path)
+      out_.Text(i % 2 == 0 ? (i == 0 ? "M" : " M") : " L");
+    else if (i != 0)
+      out_.Text(" ");
     out_.Number(q.x);
     out_.Text(path ? " " : ",");
     out_.Number(q.y);

@@ -39,11 +39,20 @@ void AppendXmlText(std::string& out, std::u16string_view text) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
     }
     switch (c) {
-      case U'<': out += "&lt;"; break;
-      case U'>': out += "&gt;"; break;
-      case U'&': out += "&amp;"; break;
-      case U'"': out += "&quot;"; break;
-      default: AppendUtf8(out, AllowedInXml(c) ? c : kReplacement);
+      case U'<':
+        out += "&lt;";
+        break;
+      case U'>':
+        out += "&gt;";
+        break;
+      case U'&':
+        out += "&amp;";
+        break;
+      case U'"':
+        out += "&quot;";
+        break;
+      default:
+        AppendUtf8(out, AllowedInXml(c) ? c : kReplacement);
     }
   }
 }
