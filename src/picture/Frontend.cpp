@@ -16,11 +16,6 @@ constexpr double kBlockNameHeight = 8.0;  // its name, where drawn
 constexpr double kSmallestText = 3.0;     // below: a bar, in a thumbnail
 constexpr int kBarCode = 100;             // fl of a segment-shaped solid
 
-// A pixel cell index that fits any integer type, whatever the coordinate.
-std::int64_t Cell(double v) {
-  return static_cast<std::int64_t>(std::clamp(std::floor(v), -1e15, 1e15));
-}
-
 template <class Record>
 const Record* At(const std::vector<Record>& list, int count, int index) {
   return index >= 0 && index < Usable(list, count)
@@ -37,7 +32,9 @@ Frontend::Frontend(const TJGdata& data, const LayerSet& layers,
       options_(options),
       picture_(picture),
       map_(picture.mapping),
-      tolerance_(std::max(options.tolerance, 0.01) * picture.mapping.pixel) {}
+      tolerance_(std::max(options.tolerance, 0.01) * picture.mapping.pixel),
+      coverage_(options.cull ? picture.target : Rect{}, picture.mapping.pixel) {
+}
 
 int Frontend::Colour(int hostColour) const {
   return options_.colour >= 0 ? options_.colour : ScreenColour(hostColour);
@@ -58,8 +55,8 @@ void Frontend::Visit(const std::vector<Record>& list, int count, int index) {
   if (g >= jwwgaibu::kGroupCount || l >= jwwgaibu::kLayersPerGroup ||
       !layers_.test(g * jwwgaibu::kLayersPerGroup + l))
     return;
-  Box box;
-  if (!BoxOf(data_, *r, box)) return;  // NaN or infinite: not drawn
+  // An entity with a NaN or infinite value maps to points that are not
+  // finite, which Commit and Text leave out.
   current_ = Primitive{};
   current_.kind = static_cast<std::uint8_t>(kind_);
   current_.entity = entity_;
@@ -152,28 +149,16 @@ void Frontend::Commit(Shape shape) {
   }
   if (options_.cull) {
     const double px = map_.pixel;
-    const std::int64_t x0 = Cell(minX / px), x1 = Cell(maxX / px);
-    const std::int64_t y0 = Cell(minY / px), y1 = Cell(maxY / px);
-    std::uint64_t key = Mix(static_cast<std::uint64_t>(current_.colour),
-                            static_cast<std::uint64_t>(x0));
-    key = Mix(key, static_cast<std::uint64_t>(y0));
-    if (x0 == x1 && y0 == y1) {
+    if (std::floor(minX / px) == std::floor(maxX / px) &&
+        std::floor(minY / px) == std::floor(maxY / px)) {
       shape = Shape::Dot;  // within one pixel: that pixel
       points.resize(start_ + 1);
-      points[start_] = {(static_cast<double>(x0) + 0.5) * px,
-                        (static_cast<double>(y0) + 0.5) * px};
-    } else {
-      const Point first = points[start_], last = points[end - 1];
-      key = Mix(key, static_cast<std::uint64_t>(x1));
-      key = Mix(key, static_cast<std::uint64_t>(y1));
-      key = Mix(key, static_cast<std::uint64_t>(shape));
-      key = Mix(key, static_cast<std::uint64_t>(Cell(first.x / px)));
-      key = Mix(key, static_cast<std::uint64_t>(Cell(first.y / px)));
-      key = Mix(key, static_cast<std::uint64_t>(Cell(last.x / px)));
-      key = Mix(key, static_cast<std::uint64_t>(Cell(last.y / px)));
-      key = Mix(key, static_cast<std::uint64_t>(current_.lineType));
+      points[start_] = {(std::floor(minX / px) + 0.5) * px,
+                        (std::floor(minY / px) + 0.5) * px};
     }
-    if (!drawn_.Insert(key)) {  // the same pixels drawn already
+    // Nothing that would change no pixel.
+    if (!coverage_.Paint(&points[start_], points.size() - start_, shape,
+                         current_.colour)) {
       points.resize(start_);
       return;
     }
@@ -196,11 +181,23 @@ void Frontend::Curve(const EllipseArc& e, bool reverse) {
   }
   const int n =
       SegmentCount(std::max(e.a, e.b) * map_.scale, e.sweep, tolerance_);
-  double x = 0, y = 0;
+  // The parameter turns by a fixed step: rotate (cos t, sin t) by it rather
+  // than ask the trigonometric functions at every point.
+  const double step = (reverse ? -e.sweep : e.sweep) / n;
+  const double t0 = reverse ? e.start + e.sweep : e.start;
+  const double cs = std::cos(step), sn = std::sin(step);
+  const double ck = std::cos(e.tilt), sk = std::sin(e.tilt);
+  double c = std::cos(t0), s = std::sin(t0);
   for (int i = 0; i <= n; ++i) {
-    const double f = static_cast<double>(reverse ? n - i : i) / n;
-    ArcPoint(e, e.start + e.sweep * f, x, y);
-    Add(x, y);
+    if (i == n) {  // the end exactly where the arc ends
+      c = std::cos(t0 + step * n);
+      s = std::sin(t0 + step * n);
+    }
+    const double u = e.a * c, v = e.b * s;
+    Add(e.cx + u * ck - v * sk, e.cy + u * sk + v * ck);
+    const double next = c * cs - s * sn;
+    s = s * cs + c * sn;
+    c = next;
   }
 }
 
@@ -235,7 +232,8 @@ void Frontend::Text(const TJwwEntText& t, int colour) {
   run.colour = colour;
   run.text = t.st;
   run.font = t.fo;
-  if (!Finite(run.anchor.x, run.anchor.y, run.height, run.width)) return;
+  if (!Finite(run.anchor.x, run.anchor.y, run.height, run.width, run.angle))
+    return;
   current_.shape = Shape::Text;
   current_.colour = colour;
   current_.first = static_cast<std::uint32_t>(picture_.texts.size());
@@ -281,6 +279,8 @@ void Frontend::Draw(const TJwwEntMark& e) {
 }
 
 void Frontend::Draw(const TJwwEntDim& e) {
+  Box box;  // the whole dimension or nothing
+  if (!BoxOf(data_, e, box)) return;
   Begin(Colour(e.lin.att.Col), e.lin.att.Ltp, e.lin.att.Wid);
   Add(e.lin.x1, e.lin.y1);
   Add(e.lin.x2, e.lin.y2);
@@ -297,7 +297,7 @@ void Frontend::Draw(const TJwwEntBlk& e) {
        {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}})
     AddMapped({c.x + sx * h, c.y + sy * h});
   Commit(Shape::Polyline);
-  if (options_.cull || e.nam.empty()) return;
+  if (options_.cull || e.nam.empty() || !Finite(c.x, c.y)) return;
   TextRun run;
   run.anchor = {c.x + 2 * h, c.y};
   run.height = kBlockNameHeight * map_.pixel;

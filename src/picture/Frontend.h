@@ -50,11 +50,11 @@ class Frontend {
 
   const TJGdata& data_;
   const LayerSet& layers_;
-  const DrawOptions& options_;
+  const DrawOptions options_;
   Picture& picture_;
   Mapping map_;
-  double tolerance_;  // output units
-  FootprintSet drawn_;
+  double tolerance_;   // output units
+  Coverage coverage_;  // thumbnails only
 
   int entity_ = 0;  // position in EntNo of the entity being drawn
   int kind_ = 0;

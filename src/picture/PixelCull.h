@@ -1,33 +1,32 @@
-// Thumbnail culling: remembers which pixel footprints have been drawn in
-// which colour, so that a million entities on a few thousand pixels cost a
-// few thousand primitives.
+// Thumbnail culling: the colour each pixel of the picture shows so far, so
+// that a primitive which would change no pixel is left out. However many
+// entities a thumbnail holds, it costs about as many primitives as it has
+// pixels.
 #pragma once
 
-#include <cstdint>  // std::uint64_t
-#include <vector>   // the table
+#include <vector>  // the pixels
+
+#include "JwwPicture.h"
 
 namespace jwwpicture::detail {
 
-class FootprintSet {
+class Coverage {
  public:
-  // True when the key was not there yet (it is now).
-  bool Insert(std::uint64_t key);
+  // The pixels of `target`, `pixel` output units each (at most 4096 a side).
+  Coverage(const Rect& target, double pixel);
+
+  // Marks the pixels on the segments between the points (pairs of points
+  // for Segments, a closed outline for Polygon) with `colour`; true when
+  // any of them showed another colour or lies outside the target.
+  bool Paint(const Point* points, std::size_t count, Shape shape, int colour);
 
  private:
-  void Grow();
-  std::vector<std::uint64_t> slots_;  // 0 marks a free slot
-  std::size_t used_ = 0;
-};
+  bool Segment(Point a, Point b, int colour);
+  bool Cell(double x, double y, int colour);
 
-// A well-mixed 64-bit key of several small numbers (splitmix64 steps).
-inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  h ^= h >> 30;
-  h *= 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 27;
-  h *= 0x94D049BB133111EBull;
-  h ^= h >> 31;
-  return h;
-}
+  double left_, top_, pixel_;
+  int width_, height_;
+  std::vector<int> colours_;  // -1: nothing drawn yet
+};
 
 }  // namespace jwwpicture::detail

@@ -7,6 +7,7 @@
 #include <string>     // the output buffer
 #include <vector>     // primitives by layer
 
+#include "Frontend.h"
 #include "JwwSvg.h"
 #include "XmlText.h"
 
@@ -33,8 +34,40 @@ class Out {
   }
   std::string& buffer() { return buffer_; }
   void Text(std::string_view s) { buffer_ += s; }
+  // Numbers to a hundredth of a pixel: fixed decimals, written from an
+  // integer where the value allows; otherwise the shortest general form.
+  void Resolution(double pixel) {
+    const double step = pixel / 100;
+    decimals_ = step > 0 && std::isfinite(step)
+                    ? static_cast<int>(
+                          std::clamp(std::ceil(-std::log10(step)), 0.0, 9.0))
+                    : 0;
+    factor_ = std::pow(10.0, decimals_);
+  }
   void Number(double v) {
     char digits[32];
+    const double scaled = v * factor_;
+    if (std::fabs(scaled) < 1e15) {
+      long long m = std::llround(scaled);
+      if (m < 0) {
+        buffer_ += '-';
+        m = -m;
+      }
+      const long long whole = m / static_cast<long long>(factor_);
+      long long part = m % static_cast<long long>(factor_);
+      buffer_.append(digits, std::to_chars(digits, digits + 32, whole).ptr);
+      if (part == 0) return;
+      int width = decimals_;
+      while (part % 10 == 0) {  // no trailing zeros
+        part /= 10;
+        --width;
+      }
+      const auto end = std::to_chars(digits, digits + 32, part).ptr;
+      buffer_ += '.';
+      buffer_.append(static_cast<std::size_t>(width - (end - digits)), '0');
+      buffer_.append(digits, end);
+      return;
+    }
     const auto r = std::to_chars(digits, digits + sizeof digits, v,
                                  std::chars_format::general, 10);
     buffer_.append(digits, r.ptr);
@@ -64,6 +97,8 @@ class Out {
   std::FILE* file_;
   std::string buffer_;
   bool failed_ = false;
+  int decimals_ = 0;
+  double factor_ = 1.0;
 };
 
 // The drawing's box with y turned down and a margin of a few pixels, never
@@ -101,7 +136,7 @@ ViewBox MakeViewBox(const Box& extents) {
 
 class SvgWriter {
  public:
-  SvgWriter(const TJGdata& data, const Picture& picture, std::FILE* file)
+  SvgWriter(const TJGdata& data, Picture& picture, std::FILE* file)
       : data_(data), picture_(picture), out_(file) {}
 
   bool Write(const ViewBox& view, const LayerSet& layers);
@@ -109,7 +144,8 @@ class SvgWriter {
  private:
   void Header(const ViewBox& view);
   void Layers(const LayerSet& layers);
-  void Entity(std::size_t from, std::size_t to);
+  void Entity();
+  void Open(const char* id, int g, int l, std::u16string_view label);
   void Element(const Primitive& p, const char* cls);
   void Points(const Primitive& p, bool path);
   void Stroke(const Primitive& p);
@@ -117,23 +153,11 @@ class SvgWriter {
   void Class(const char* cls);
 
   const TJGdata& data_;
-  const Picture& picture_;
+  Picture& picture_;  // one entity's primitives at a time
   Out out_;
-  std::vector<std::uint32_t> byLayer_;  // primitive indices, layer by layer
-  std::vector<std::uint32_t> layerStart_;
 };
 
 bool SvgWriter::Write(const ViewBox& view, const LayerSet& layers) {
-  // Primitives by layer, in drawing order within each layer.
-  layerStart_.assign(jwwgaibu::kLayerCount + 1, 0);
-  for (const Primitive& p : picture_.primitives) ++layerStart_[p.layer + 1u];
-  for (std::size_t l = 1; l < layerStart_.size(); ++l)
-    layerStart_[l] += layerStart_[l - 1];
-  byLayer_.resize(picture_.primitives.size());
-  std::vector<std::uint32_t> next(layerStart_.begin(), layerStart_.end() - 1);
-  for (std::uint32_t i = 0; i < picture_.primitives.size(); ++i)
-    byLayer_[next[picture_.primitives[i].layer]++] = i;
-
   Header(view);
   Layers(layers);
   out_.Text("</svg>\n");
@@ -143,6 +167,7 @@ bool SvgWriter::Write(const ViewBox& view, const LayerSet& layers) {
 void SvgWriter::Header(const ViewBox& view) {
   const double x = view.x, y = view.y, w = view.w, h = view.h;
   const double pixel = picture_.mapping.pixel;
+  out_.Resolution(pixel);
   const double shownHeight = std::clamp(kShownWidth * (h / w), 1.0, 1e5);
   out_.Text(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -173,55 +198,69 @@ void SvgWriter::Header(const ViewBox& view) {
   out_.Text("\" fill=\"#FFFFFF\"/>\n");
 }
 
+void SvgWriter::Open(const char* id, int g, int l, std::u16string_view label) {
+  out_.Text("<g id=\"");
+  out_.Text(id);
+  out_.buffer() += kHexDigits[g];
+  if (l >= 0) {
+    out_.buffer() += '-';
+    out_.buffer() += kHexDigits[l];
+  }
+  out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
+  detail::AppendXmlText(out_.buffer(), label);
+  out_.Text("\">\n");
+}
+
+// Layer by layer, entity by entity: each entity's primitives are written as
+// soon as they are made. A group or layer is opened when its first element
+// comes, so that one without any stays out.
 void SvgWriter::Layers(const LayerSet& layers) {
+  const LayerIndex index = IndexLayers(data_);
+  detail::Frontend frontend(data_, layers, DrawOptions{}, picture_);
   for (int g = 0; g < jwwgaibu::kGroupCount; ++g) {
-    const std::size_t first = static_cast<std::size_t>(g) * 16;
-    if (layerStart_[first] == layerStart_[first + 16]) continue;
-    out_.Text("<g id=\"group-");
-    out_.buffer() += kHexDigits[g];
-    out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
-    detail::AppendXmlText(
-        out_.buffer(),
-        GroupLabel(g, data_.LGrpName[static_cast<std::size_t>(g)]));
-    out_.Text("\">\n");
+    bool groupOpen = false;
     for (int l = 0; l < jwwgaibu::kLayersPerGroup; ++l) {
-      const std::size_t layer = first + static_cast<std::size_t>(l);
-      const std::size_t from = layerStart_[layer], to = layerStart_[layer + 1];
-      if (from == to || !layers.test(layer)) continue;
-      out_.Text("<g id=\"layer-");
-      out_.buffer() += kHexDigits[g];
-      out_.buffer() += '-';
-      out_.buffer() += kHexDigits[l];
-      out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
-      detail::AppendXmlText(out_.buffer(), LayerLabel(l, data_.LayName[layer]));
-      out_.Text("\">\n");
-      // One element per entity: its primitives follow each other.
-      for (std::size_t i = from; i < to;) {
-        std::size_t j = i + 1;
-        const int entity = picture_.primitives[byLayer_[i]].entity;
-        while (j < to && picture_.primitives[byLayer_[j]].entity == entity) ++j;
-        Entity(i, j);
+      const std::size_t layer =
+          static_cast<std::size_t>(g * jwwgaibu::kLayersPerGroup + l);
+      if (!layers.test(layer)) continue;
+      bool layerOpen = false;
+      for (int i = index.start[layer]; i < index.start[layer + 1]; ++i) {
+        picture_.primitives.clear();
+        picture_.points.clear();
+        picture_.texts.clear();
+        frontend.Entity(index.entities[static_cast<std::size_t>(i)]);
+        if (picture_.primitives.empty()) continue;
+        if (!groupOpen) {
+          Open("group-", g, -1,
+               GroupLabel(g, data_.LGrpName[static_cast<std::size_t>(g)]));
+          groupOpen = true;
+        }
+        if (!layerOpen) {
+          Open("layer-", g, l, LayerLabel(l, data_.LayName[layer]));
+          layerOpen = true;
+        }
+        Entity();
         out_.Flush();
-        i = j;
       }
-      out_.Text("</g>\n");
+      if (layerOpen) out_.Text("</g>\n");
     }
-    out_.Text("</g>\n");
+    if (groupOpen) out_.Text("</g>\n");
   }
 }
 
-void SvgWriter::Entity(std::size_t from, std::size_t to) {
-  const Primitive& first = picture_.primitives[byLayer_[from]];
+// One element: the primitive itself, or a group of its primitives.
+void SvgWriter::Entity() {
+  const auto& primitives = picture_.primitives;
+  const Primitive& first = primitives.front();
   const char* cls = kClassOfKind[first.kind < kKindSlots ? first.kind : 0];
-  if (to - from == 1) {
+  if (primitives.size() == 1) {
     Element(first, cls);
     return;
   }
   out_.Text("<g");
   Class(cls);
   out_.Text(">");
-  for (std::size_t i = from; i < to; ++i)
-    Element(picture_.primitives[byLayer_[i]], nullptr);
+  for (const Primitive& p : primitives) Element(p, nullptr);
   out_.Text("</g>\n");
 }
 
@@ -370,7 +409,6 @@ bool WriteSvg(const TJGdata& data, const LayerSet& layers, std::FILE* out) {
   Picture picture;
   // Drawing units with y turned down.
   picture.mapping = Mapping{1.0, 0.0, 0.0, view.pixel};
-  Draw(data, layers, DrawOptions{}, picture);
   SvgWriter writer(data, picture, out);
   return writer.Write(view, layers);
 }

@@ -53,7 +53,7 @@ TEST(Thumbnail, GreyDrawingBeneathChosenLayerInItsColours) {
     EXPECT_NE(p.colour, jwwpicture::kThumbnailGrey);
     black += p.colour == 0;
   }
-  EXPECT_GE(black, 20);
+  EXPECT_GE(black, 10);
   ExpectInside(walls, target);
 
   // A group: all its layers, and the combined picture holds both.
