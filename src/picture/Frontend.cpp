@@ -149,6 +149,10 @@ void Frontend::Commit(Shape shape) {
   }
   if (options_.cull) {
     const double px = map_.pixel;
+    if (coverage_.Covered(minX, minY, maxX, maxY)) {
+      points.resize(start_);
+      return;
+    }
     if (std::floor(minX / px) == std::floor(maxX / px) &&
         std::floor(minY / px) == std::floor(maxY / px)) {
       shape = Shape::Dot;  // within one pixel: that pixel
@@ -156,9 +160,8 @@ void Frontend::Commit(Shape shape) {
       points[start_] = {(std::floor(minX / px) + 0.5) * px,
                         (std::floor(minY / px) + 0.5) * px};
     }
-    // Nothing that would change no pixel.
-    if (!coverage_.Paint(&points[start_], points.size() - start_, shape,
-                         current_.colour)) {
+    // Nothing that would draw on no new pixel.
+    if (!coverage_.Paint(&points[start_], points.size() - start_, shape)) {
       points.resize(start_);
       return;
     }

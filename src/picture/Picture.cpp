@@ -92,16 +92,22 @@ void Draw(const TJGdata& data, const LayerSet& layers,
       index != nullptr && index->start.size() == jwwgaibu::kLayerCount + 1 &&
       index->start.back() == static_cast<int>(index->entities.size());
   if (indexed) {
-    std::vector<int> chosen;
+    std::size_t chosenCount = 0;
     for (std::size_t l = 0; l < jwwgaibu::kLayerCount; ++l) {
-      if (!layers.test(l)) continue;
-      chosen.insert(chosen.end(), index->entities.begin() + index->start[l],
-                    index->entities.begin() + index->start[l + 1]);
+      if (layers.test(l))
+        chosenCount +=
+            static_cast<std::size_t>(index->start[l + 1] - index->start[l]);
     }
     // One layer's positions come in order; sorting many positions of
     // several layers costs more than walking all of them in order.
-    if (layers.count() == 1 ||
-        chosen.size() <= static_cast<std::size_t>(n) / 8) {
+    if (layers.count() == 1 || chosenCount <= static_cast<std::size_t>(n) / 8) {
+      std::vector<int> chosen;
+      chosen.reserve(chosenCount);
+      for (std::size_t l = 0; l < jwwgaibu::kLayerCount; ++l) {
+        if (!layers.test(l)) continue;
+        chosen.insert(chosen.end(), index->entities.begin() + index->start[l],
+                      index->entities.begin() + index->start[l + 1]);
+      }
       if (layers.count() != 1) std::sort(chosen.begin(), chosen.end());
       for (int position : chosen) {
         if (position < n) frontend.Entity(position);

@@ -1,7 +1,7 @@
-// Thumbnail culling: the colour each pixel of the picture shows so far, so
-// that a primitive which would change no pixel is left out. However many
-// entities a thumbnail holds, it costs about as many primitives as it has
-// pixels.
+// Thumbnail culling: which pixels of the picture have been drawn on, so that
+// a primitive that would draw on no new pixel is left out (the pixel keeps
+// the colour drawn first). However many entities a thumbnail holds, it costs
+// at most as many primitives as it has pixels.
 #pragma once
 
 #include <vector>  // the pixels
@@ -16,17 +16,25 @@ class Coverage {
   Coverage(const Rect& target, double pixel);
 
   // Marks the pixels on the segments between the points (pairs of points
-  // for Segments, a closed outline for Polygon) with `colour`; true when
-  // any of them showed another colour or lies outside the target.
-  bool Paint(const Point* points, std::size_t count, Shape shape, int colour);
+  // for Segments, a closed outline for Polygon); true when any of them was
+  // not drawn on yet or lies outside the target.
+  bool Paint(const Point* points, std::size_t count, Shape shape);
+
+  // True when every pixel of the box (output units) has been drawn on: then
+  // nothing within it can draw on a new one. Answered from blocks of 8 x 8
+  // pixels, without visiting pixels.
+  bool Covered(double minX, double minY, double maxX, double maxY) const;
 
  private:
-  bool Segment(Point a, Point b, int colour);
-  bool Cell(double x, double y, int colour);
+  bool Segment(Point a, Point b);
+  bool Cell(double x, double y);  // in pixels from the target's corner
 
   double left_, top_, pixel_;
   int width_, height_;
-  std::vector<int> colours_;  // -1: nothing drawn yet
+  std::vector<unsigned char> drawn_;
+  int blocksAcross_;
+  std::vector<unsigned char> blockDrawn_;  // pixels drawn on, per block
+  std::vector<unsigned char> blockSize_;   // pixels of the block in the target
 };
 
 }  // namespace jwwpicture::detail
