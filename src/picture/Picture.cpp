@@ -58,6 +58,10 @@ int LayerOf(const TJGdata& d, TJwwEntNo e) {
 
 int UsableEntries(const TJGdata& d) { return detail::Usable(d.EntNo, d.EntN); }
 
+// Half a pixel off on a picture of a few hundred pixels is not seen, and
+// halves the points of a curve against a quarter.
+constexpr double kThumbnailTolerance = 0.5;
+
 }  // namespace
 
 LayerIndex IndexLayers(const TJGdata& data) {
@@ -135,6 +139,7 @@ Thumbnails::Thumbnails(const TJGdata& data, const Census& census,
   backdrop_.mapping = FitMapping(census.drawing.box, target);
   DrawOptions grey;
   grey.cull = true;
+  grey.tolerance = kThumbnailTolerance;
   grey.colour = kThumbnailGrey;
   Draw(data, AllLayers(), grey, backdrop_, &index_);
 }
@@ -145,6 +150,7 @@ Picture Thumbnails::Overlay(const LayerSet& chosen) const {
   overlay.mapping = backdrop_.mapping;
   DrawOptions own;
   own.cull = true;
+  own.tolerance = kThumbnailTolerance;
   Draw(data_, chosen, own, overlay, &index_);
   return overlay;
 }
