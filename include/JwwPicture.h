@@ -100,9 +100,10 @@ struct Picture {
 struct DrawOptions {
   // Largest distance between a flattened curve and the true one, in pixels.
   double tolerance = 0.25;
-  // Thumbnail mode: what is smaller than a pixel becomes one dot per pixel,
-  // a primitive that covers the same pixels as one drawn before in the same
-  // colour is left out, small texts become a bar and block names are left
+  // Thumbnail mode (needs Picture::target): what is smaller than a pixel
+  // becomes a dot, a primitive that would draw on no pixel not drawn on
+  // before in this picture is left out (a pixel keeps the colour drawn
+  // first), texts under 3 pixels high become a bar and block names are left
   // out. Off, every finite entity gives its primitives.
   bool cull = false;
   // A packed RGB colour for everything drawn, or -1 for the entities' own.
