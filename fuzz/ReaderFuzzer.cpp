@@ -1,13 +1,17 @@
 // Feeds arbitrary bytes to the reader as a temp file's content, then writes
 // back everything that was read: re-emission in both forms and the command
-// file.
+// file; and draws it: the census, a thumbnail and the SVG.
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::uint8_t
+#include <cstdio>       // the SVG's sink
 #include <filesystem>   // the command file's path
 #include <string_view>  // std::string_view
 
 #include "FuzzSupport.h"
+#include "JwwCensus.h"
 #include "JwwGaibu.h"
+#include "JwwPicture.h"
+#include "JwwSvg.h"
 #include "MyFunc.h"
 #include "read/TempBytes.h"
 
@@ -28,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   TJGdata jg;
   jwwgaibu::detail::ReadTempBytes(jg, input);
+
+  // What the picture library makes of it, before the writer adds anything.
+  const jwwpicture::Census census = jwwpicture::TakeCensus(jg);
+  const jwwpicture::Picture thumbnail = jwwpicture::DrawThumbnail(
+      jg, census, jwwpicture::GroupLayers(0), {0, 0, 240, 180});
+  static std::FILE* const sink = std::fopen("/dev/null", "wb");
+  if (sink != nullptr) jwwpicture::WriteSvg(jg, jwwpicture::AllLayers(), sink);
+  (void)thumbnail;
+
   jg.S_Init();
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   jg.S_EntAllp(3, 16, 10, -1, 7, 2, 4, 0x123456);

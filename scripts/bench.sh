@@ -2,7 +2,8 @@
 # Builds the benchmarks (Release) and runs them: reading a 1,000,000-entity
 # temp file (made by the project's gen_temp_file) against its floor, saving
 # 1,000,000 command lines against its floor, and re-emitting 1,000,000
-# entities with and without curve groups. Needs nothing outside the
+# entities with and without curve groups, and the picture library (census,
+# thumbnails, SVG) on the reader's input. Needs nothing outside the
 # repository but Debian's packages.
 # Usage: scripts/bench.sh [benchmark options...]
 set -euo pipefail
@@ -12,7 +13,9 @@ build=$root/build/bench
 cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
-  --target reader_bench writer_bench reemit_bench gen_temp_file
+  --target reader_bench writer_bench reemit_bench picture_bench gen_temp_file
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"
 "$build/bench/reemit_bench" "$@"
+T318_BENCH_DATA=${T318_BENCH_DATA:-$root/build/bench-data} \
+  "$build/bench/picture_bench" "$@"

@@ -11,9 +11,11 @@ set -euo pipefail
 # dpkg-deb (dpkg, always there on Debian) unpacks the library's .deb in the tests.
 build=(cmake ninja-build g++ pkg-config qt6-base-dev)
 # The window is also tested under a real window manager on a virtual screen.
-# doxygen makes the library's reference, checked without a warning.
+# doxygen makes the library's reference, checked without a warning; the SVG
+# of jww2svg is parsed with xmllint and rendered with rsvg-convert (its PNG
+# read with zlib).
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb x11-utils openbox xdotool doxygen)
+  xvfb x11-utils openbox xdotool doxygen libxml2-utils librsvg2-bin zlib1g-dev)
 run=(xvfb xauth x11-utils fonts-noto-cjk)
 # unzip lists the .zip of t318.exe that CPack makes.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest

@@ -71,3 +71,45 @@ function(build_with_pkg_config pc_dir work_dir)
     run_on_sample(${tool_build}/${tool} ${work_dir}/pkg-config-run/${tool})
   endforeach()
 endfunction()
+
+# examples/jww2svg, a consumer of JwwPicture, built against the installed
+# files through the CMake package and through pkg-config, each writing the
+# sample's SVG.
+function(build_jww2svg prefix pc_dir work_dir)
+  set(tool_build ${work_dir}/jww2svg-cmake-build)
+  file(REMOVE_RECURSE ${tool_build})
+  run("configure jww2svg with the CMake package"
+      ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/jww2svg -B ${tool_build}
+      -G ${GENERATOR}
+      -DCMAKE_PREFIX_PATH=${prefix}
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+      -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+      "-DCMAKE_CXX_FLAGS=${EXTRA_FLAGS}"
+      "-DCMAKE_EXE_LINKER_FLAGS=${EXTRA_FLAGS}")
+  run("build jww2svg with the CMake package"
+      ${CMAKE_COMMAND} --build ${tool_build})
+
+  find_program(PKG_CONFIG pkg-config REQUIRED)
+  set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
+  unset(ENV{PKG_CONFIG_PATH})
+  run("pkg-config JwwPicture" ${PKG_CONFIG} --cflags --libs JwwPicture)
+  separate_arguments(pc_flags UNIX_COMMAND "${last_output}")
+  separate_arguments(extra_flags UNIX_COMMAND "${EXTRA_FLAGS}")
+  set(pc_build ${work_dir}/jww2svg-pkg-config-build)
+  file(REMOVE_RECURSE ${pc_build})
+  file(MAKE_DIRECTORY ${pc_build})
+  run("build jww2svg with pkg-config"
+      ${CXX_COMPILER} -std=c++20 ${extra_flags}
+      ${SOURCE_DIR}/examples/jww2svg/main.cpp
+      ${SOURCE_DIR}/examples/jww2svg/OutputFile.cpp ${pc_flags}
+      -o ${pc_build}/jww2svg)
+
+  foreach(tool ${tool_build}/jww2svg ${pc_build}/jww2svg)
+    run("jww2svg on the sample" ${tool}
+        ${SOURCE_DIR}/examples/sample/JWC_TEMP.TXT ${work_dir}/sample.svg)
+    file(READ ${work_dir}/sample.svg svg LIMIT 4096)
+    if(NOT svg MATCHES "<g id=\"group-0\" inkscape:groupmode=\"layer\"")
+      message(FATAL_ERROR "${tool} wrote no layers:\n${svg}")
+    endif()
+  endforeach()
+endfunction()

@@ -10,8 +10,8 @@ foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER CPACK
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake)
 
-run("build the library"
-    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu)
+run("build the libraries"
+    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture)
 set(packages ${WORK_DIR}/packages)
 file(REMOVE_RECURSE ${packages})
 run("make the .deb"
@@ -31,7 +31,10 @@ foreach(expected
     "/usr/lib/[^ \n]*pkgconfig/JwwGaibu\\.pc"
     "/usr/share/doc/libjwwgaibu-dev/guide\\.md"
     "/usr/share/doc/libjwwgaibu-dev/guide\\.ja\\.md"
-    "/usr/share/doc/libjwwgaibu-dev/examples/grid/main\\.cpp")
+    "/usr/share/doc/libjwwgaibu-dev/examples/grid/main\\.cpp"
+    "/usr/include/JwwPicture\\.h" "/usr/include/JwwCensus\\.h"
+    "/usr/include/JwwSvg\\.h" "/usr/lib/[^ \n]*libJwwPicture\\.a"
+    "/usr/lib/[^ \n]*pkgconfig/JwwPicture\\.pc")
   if(NOT contents MATCHES "${expected}")
     message(FATAL_ERROR "the .deb lacks ${expected}:\n${contents}")
   endif()
@@ -39,7 +42,7 @@ endforeach()
 # Programs and tests stay out of the library's package; the examples' sources
 # are there only as documentation.
 string(REGEX REPLACE "[^\n]*/usr/share/doc/[^\n]*" "" programs "${contents}")
-if(programs MATCHES "/bin/|t318|reemit_tool|layer_table|_test")
+if(programs MATCHES "/bin/|t318|reemit_tool|layer_table|jww2svg|_test")
   message(FATAL_ERROR "the .deb holds more than the library:\n${contents}")
 endif()
 
@@ -51,3 +54,4 @@ build_with_cmake_package(${root}/usr ${WORK_DIR})
 file(GLOB_RECURSE pc_file ${root}/usr/*/JwwGaibu.pc)
 get_filename_component(pc_dir ${pc_file} DIRECTORY)
 build_with_pkg_config(${pc_dir} ${WORK_DIR})
+build_jww2svg(${root}/usr ${pc_dir} ${WORK_DIR})

@@ -9,8 +9,8 @@ foreach(var BUILD_DIR SOURCE_DIR PREFIX WORK_DIR GENERATOR CXX_COMPILER)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake)
 
-run("build the library"
-    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu)
+run("build the libraries"
+    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture)
 file(REMOVE_RECURSE ${PREFIX})
 run("install the library"
     ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -23,3 +23,4 @@ if(NOT pc_file)
 endif()
 get_filename_component(pc_dir ${pc_file} DIRECTORY)
 build_with_pkg_config(${pc_dir} ${WORK_DIR})
+build_jww2svg(${PREFIX} ${pc_dir} ${WORK_DIR})

@@ -480,16 +480,18 @@ TEST(ReaderSample, BundledTempFile) {
   EXPECT_EQ(d.LGrpScale[3], 200.0);
   EXPECT_EQ(d.RGB[1], 12632064);
   EXPECT_TRUE(d.Zusun);
-  // The generator's summary: 200 entities, a dimension being one of them,
-  // and the lines of polyline runs counted as lines.
-  EXPECT_EQ(d.EntN, 200);
-  EXPECT_EQ(d.EntLineN, 23);
-  EXPECT_EQ(d.EntCircN, 11);
-  EXPECT_EQ(d.EntArcN, 12);
-  EXPECT_EQ(d.EntTextN, 23);
+  // The sample holds the generator's 200 entities (a dimension being one of
+  // them, the lines of polyline runs counted as lines) plus a floor plan on
+  // group 0: 37 lines (10 of them in two runs), 5 circles, 3 arcs, 4 texts
+  // and 5 dimensions.
+  EXPECT_EQ(d.EntN, 200 + 54);
+  EXPECT_EQ(d.EntLineN, 23 + 37);
+  EXPECT_EQ(d.EntCircN, 11 + 5);
+  EXPECT_EQ(d.EntArcN, 12 + 3);
+  EXPECT_EQ(d.EntTextN, 23 + 4);
   EXPECT_EQ(d.EntPntN, 11);
   EXPECT_EQ(d.EntMarkN, 12);
-  EXPECT_EQ(d.EntDimN, 12);
+  EXPECT_EQ(d.EntDimN, 12 + 5);
   EXPECT_EQ(d.EntBlkN, 11);
   EXPECT_EQ(d.EntSld2N, 16);
   EXPECT_EQ(d.EntSld3N, 14);
@@ -504,8 +506,8 @@ TEST(ReaderSample, BundledTempFile) {
     inRuns += d.EntLine[i].CrvNo != 0;
     highest = std::max(highest, d.EntLine[i].CrvNo);
   }
-  EXPECT_EQ(inRuns, 12);
-  EXPECT_EQ(highest, 3);
+  EXPECT_EQ(inRuns, 12 + 10);
+  EXPECT_EQ(highest, 3 + 2);
 }
 
 }  // namespace

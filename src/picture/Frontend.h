@@ -1,0 +1,65 @@
+// Turns one entity at a time into primitives with every property resolved:
+// colour, line type, width, flattened curves, text placement.
+#pragma once
+
+#include <cstddef>  // std::size_t
+
+#include "EntityGeometry.h"
+#include "JwwGaibu.h"
+#include "JwwPicture.h"
+#include "PixelCull.h"
+
+namespace jwwpicture::detail {
+
+class Frontend {
+ public:
+  Frontend(const TJGdata& data, const LayerSet& layers,
+           const DrawOptions& options, Picture& picture);
+  // The entity at `position` in EntNo, when it lies on one of the layers.
+  void Entity(int position);
+
+ private:
+  void Draw(const TJwwEntLine& e);
+  void Draw(const TJwwEntCircle& e);
+  void Draw(const TJwwEntArc& e);
+  void Draw(const TJwwEntText& e);
+  void Draw(const TJwwEntPnt& e);
+  void Draw(const TJwwEntMark& e);
+  void Draw(const TJwwEntDim& e);
+  void Draw(const TJwwEntBlk& e);
+  void Draw(const TJwwEntSld2& e);
+  void Draw(const TJwwEntSld3& e);
+  void Draw(const TJwwEntSld4& e);
+  void Draw(const TJwwEntSldC& e);
+  void Draw(const TJwwEntSldD& e);
+
+  template <class Record>
+  void Visit(const std::vector<Record>& list, int count, int index);
+
+  // The primitive being made: its resolved properties and first point.
+  void Begin(int colour, int lineType, int wid);
+  void Add(double x, double y);  // drawing coordinates
+  void AddMapped(Point p) { picture_.points.push_back(p); }
+  void Commit(Shape shape);
+  void Text(const TJwwEntText& t, int colour);
+  void Curve(const EllipseArc& e, bool reverse);
+  bool Tiny(const EllipseArc& e) const;
+  void Cross(double x, double y, double angleDeg, double half);
+  int Colour(int hostColour) const;
+  int SolidColour(const TJwwEntAttr& att, int rgb) const;
+
+  const TJGdata& data_;
+  const LayerSet& layers_;
+  const DrawOptions options_;
+  Picture& picture_;
+  Mapping map_;
+  double tolerance_;   // output units
+  Coverage coverage_;  // thumbnails only
+
+  int entity_ = 0;  // position in EntNo of the entity being drawn
+  int kind_ = 0;
+  Primitive current_;
+  std::size_t start_ = 0;
+};
+
+}  // namespace jwwpicture::detail

@@ -1,0 +1,176 @@
+#include <algorithm>  // std::sort
+
+#include "EntityBoxes.h"
+#include "Frontend.h"
+#include "JwwPicture.h"
+
+namespace jwwpicture {
+
+namespace {
+
+template <class Record>
+int LayerOf(const std::vector<Record>& list, int count, int index) {
+  if (index < 0 || index >= detail::Usable(list, count)) return -1;
+  const TJwwEntAttr& att = list[static_cast<std::size_t>(index)].att;
+  const unsigned g = static_cast<unsigned>(att.LGrp);
+  const unsigned l = static_cast<unsigned>(att.Lay);
+  return g < jwwgaibu::kGroupCount && l < jwwgaibu::kLayersPerGroup
+             ? static_cast<int>(g * jwwgaibu::kLayersPerGroup + l)
+             : -1;
+}
+
+int LayerOf(const TJGdata& d, TJwwEntNo e) {
+  switch (e.yn) {
+    case 1:
+      return LayerOf(d.EntLine, d.EntLineN, e.no);
+    case 2:
+      return LayerOf(d.EntCirc, d.EntCircN, e.no);
+    case 3:
+      return LayerOf(d.EntArc, d.EntArcN, e.no);
+    case 4:
+      return LayerOf(d.EntText, d.EntTextN, e.no);
+    case 5:
+      return LayerOf(d.EntPnt, d.EntPntN, e.no);
+    case 6:
+      return LayerOf(d.EntMark, d.EntMarkN, e.no);
+    case 7:
+      return LayerOf(d.EntDim, d.EntDimN, e.no);
+    case 8:
+      return LayerOf(d.EntBlk, d.EntBlkN, e.no);
+    case 9:
+      return LayerOf(d.EntSld2, d.EntSld2N, e.no);
+    case 10:
+      return LayerOf(d.EntSld3, d.EntSld3N, e.no);
+    case 11:
+      return LayerOf(d.EntSld4, d.EntSld4N, e.no);
+    case 12:
+      return LayerOf(d.EntSldC, d.EntSldCN, e.no);
+    case 13:
+      return LayerOf(d.EntSldE, d.EntSldEN, e.no);
+    case 14:
+      return LayerOf(d.EntSldO, d.EntSldON, e.no);
+    case 15:
+      return LayerOf(d.EntSldG, d.EntSldGN, e.no);
+    default:
+      return -1;
+  }
+}
+
+int UsableEntries(const TJGdata& d) { return detail::Usable(d.EntNo, d.EntN); }
+
+// Half a pixel off on a picture of a few hundred pixels is not seen, and
+// halves the points of a curve against a quarter.
+constexpr double kThumbnailTolerance = 0.5;
+
+}  // namespace
+
+LayerIndex IndexLayers(const TJGdata& data) {
+  LayerIndex index;
+  const int n = UsableEntries(data);
+  std::vector<short> layerOf(static_cast<std::size_t>(n));
+  index.start.assign(jwwgaibu::kLayerCount + 1, 0);
+  for (int i = 0; i < n; ++i) {
+    const int layer = LayerOf(data, data.EntNo[static_cast<std::size_t>(i)]);
+    layerOf[static_cast<std::size_t>(i)] = static_cast<short>(layer);
+    if (layer >= 0) ++index.start[static_cast<std::size_t>(layer) + 1];
+  }
+  for (std::size_t l = 1; l < index.start.size(); ++l)
+    index.start[l] += index.start[l - 1];
+  index.entities.resize(static_cast<std::size_t>(index.start.back()));
+  std::vector<int> next(index.start.begin(), index.start.end() - 1);
+  for (int i = 0; i < n; ++i) {
+    const int layer = layerOf[static_cast<std::size_t>(i)];
+    if (layer >= 0)
+      index.entities[static_cast<std::size_t>(
+          next[static_cast<std::size_t>(layer)]++)] = i;
+  }
+  return index;
+}
+
+void Draw(const TJGdata& data, const LayerSet& layers,
+          const DrawOptions& options, Picture& picture,
+          const LayerIndex* index) {
+  detail::Frontend frontend(data, layers, options, picture);
+  const int n = UsableEntries(data);
+  const bool indexed =
+      index != nullptr && index->start.size() == jwwgaibu::kLayerCount + 1 &&
+      index->start.back() == static_cast<int>(index->entities.size());
+  if (indexed) {
+    std::size_t chosenCount = 0;
+    for (std::size_t l = 0; l < jwwgaibu::kLayerCount; ++l) {
+      if (layers.test(l))
+        chosenCount +=
+            static_cast<std::size_t>(index->start[l + 1] - index->start[l]);
+    }
+    // One layer's positions come in order; sorting many positions of
+    // several layers costs more than walking all of them in order.
+    if (layers.count() == 1 || chosenCount <= static_cast<std::size_t>(n) / 8) {
+      std::vector<int> chosen;
+      chosen.reserve(chosenCount);
+      for (std::size_t l = 0; l < jwwgaibu::kLayerCount; ++l) {
+        if (!layers.test(l)) continue;
+        chosen.insert(chosen.end(), index->entities.begin() + index->start[l],
+                      index->entities.begin() + index->start[l + 1]);
+      }
+      if (layers.count() != 1) std::sort(chosen.begin(), chosen.end());
+      for (int position : chosen) {
+        if (position < n) frontend.Entity(position);
+      }
+      return;
+    }
+  }
+  for (int i = 0; i < n; ++i) frontend.Entity(i);
+}
+
+Picture DrawLayers(const TJGdata& data, const Box& extents,
+                   const LayerSet& layers, const Rect& target,
+                   DrawOptions options) {
+  Picture picture;
+  picture.target = target;
+  picture.mapping = FitMapping(extents, target);
+  Draw(data, layers, options, picture);
+  return picture;
+}
+
+Thumbnails::Thumbnails(const TJGdata& data, const Census& census,
+                       const Rect& target)
+    : data_(data), index_(IndexLayers(data)) {
+  backdrop_.target = target;
+  backdrop_.mapping = FitMapping(census.drawing.box, target);
+  DrawOptions grey;
+  grey.cull = true;
+  grey.tolerance = kThumbnailTolerance;
+  grey.colour = kThumbnailGrey;
+  Draw(data, AllLayers(), grey, backdrop_, &index_);
+}
+
+Picture Thumbnails::Overlay(const LayerSet& chosen) const {
+  Picture overlay;
+  overlay.target = backdrop_.target;
+  overlay.mapping = backdrop_.mapping;
+  DrawOptions own;
+  own.cull = true;
+  own.tolerance = kThumbnailTolerance;
+  Draw(data_, chosen, own, overlay, &index_);
+  return overlay;
+}
+
+Picture DrawThumbnail(const TJGdata& data, const Census& census,
+                      const LayerSet& chosen, const Rect& target) {
+  const Thumbnails thumbnails(data, census, target);
+  Picture picture = thumbnails.Backdrop();
+  const Picture overlay = thumbnails.Overlay(chosen);
+  const auto pointBase = static_cast<std::uint32_t>(picture.points.size());
+  const auto textBase = static_cast<std::uint32_t>(picture.texts.size());
+  picture.points.insert(picture.points.end(), overlay.points.begin(),
+                        overlay.points.end());
+  picture.texts.insert(picture.texts.end(), overlay.texts.begin(),
+                       overlay.texts.end());
+  for (Primitive p : overlay.primitives) {
+    p.first += p.shape == Shape::Text ? textBase : pointBase;
+    picture.primitives.push_back(p);
+  }
+  return picture;
+}
+
+}  // namespace jwwpicture

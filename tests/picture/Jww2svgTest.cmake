@@ -1,0 +1,99 @@
+# Run with cmake -P: jww2svg as its users meet it, in a fresh WORK_DIR (under
+# EMULATOR when one is given): bad arguments give the usage and status 2;
+# an unreadable temp file a message, status 1 and no output file (an older
+# one stays as it was); a readable one the SVG, to a file or to standard
+# output, and no temporary file left behind.
+cmake_policy(SET CMP0054 NEW)  # quoted texts are texts in if()
+foreach(var TOOL SAMPLE WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "Jww2svgTest.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(COPY_FILE ${SAMPLE} ${WORK_DIR}/JWC_TEMP.TXT)
+
+# Runs the tool with the arguments; sets rc, out and err.
+function(jww2svg)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+  set(rc "${result}" PARENT_SCOPE)
+  set(out "${output}" PARENT_SCOPE)
+  set(err "${error}" PARENT_SCOPE)
+endfunction()
+
+function(expect_status args status message_pattern)
+  jww2svg(${args})
+  if(NOT rc EQUAL ${status})
+    message(FATAL_ERROR "jww2svg ${args}: status ${rc}, not ${status}\n${err}")
+  endif()
+  if(NOT err MATCHES "${message_pattern}")
+    message(FATAL_ERROR "jww2svg ${args}: stderr lacks '${message_pattern}':\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_no_leftovers)
+  file(GLOB left ${WORK_DIR}/*.tmp-*)
+  if(left)
+    message(FATAL_ERROR "temporary files left behind: ${left}")
+  endif()
+endfunction()
+
+# Bad arguments.
+foreach(args
+    ""
+    "JWC_TEMP.TXT"
+    "JWC_TEMP.TXT;a.svg;b.svg"
+    "--group;G;JWC_TEMP.TXT;a.svg"
+    "--group;12;JWC_TEMP.TXT;a.svg"
+    "--layer;4;JWC_TEMP.TXT;a.svg"
+    "--layer;4G;JWC_TEMP.TXT;a.svg"
+    "--layer"
+    "--colour;1;JWC_TEMP.TXT;a.svg")
+  expect_status("${args}" 2 "usage: jww2svg")
+endforeach()
+if(EXISTS ${WORK_DIR}/a.svg)
+  message(FATAL_ERROR "bad arguments wrote a.svg")
+endif()
+
+# Unreadable input: no new file, and an older one untouched.
+file(WRITE ${WORK_DIR}/old.svg "older")
+foreach(input missing.txt .)
+  expect_status("${input};new.svg" 1 "cannot read")
+  expect_status("${input};old.svg" 1 "cannot read")
+endforeach()
+file(READ ${WORK_DIR}/old.svg older)
+if(EXISTS ${WORK_DIR}/new.svg OR NOT older STREQUAL "older")
+  message(FATAL_ERROR "unreadable input changed the output files")
+endif()
+# An output folder that does not exist.
+expect_status("JWC_TEMP.TXT;no-such-folder/out.svg" 1 "cannot write")
+expect_no_leftovers()
+
+# Every layer, to a file.
+expect_status("JWC_TEMP.TXT;all.svg" 0 "")
+file(READ ${WORK_DIR}/all.svg svg)
+foreach(expected "^<\\?xml" "<g id=\"group-0\"" "<g id=\"layer-0-4\""
+    "class=\"dim\"" "</svg>\n$")
+  if(NOT svg MATCHES "${expected}")
+    message(FATAL_ERROR "all.svg lacks ${expected}")
+  endif()
+endforeach()
+# One group and one layer of another, to standard output: the same bytes as
+# the file of the same choice.
+expect_status("--layer;0e;--group;9;JWC_TEMP.TXT;-" 0 "")
+set(stdout_svg "${out}")
+expect_status("--layer;0E;--group;9;JWC_TEMP.TXT;some.svg" 0 "")
+file(READ ${WORK_DIR}/some.svg some)
+if(NOT stdout_svg STREQUAL some)
+  message(FATAL_ERROR "standard output differs from the file")
+endif()
+if(some MATCHES "id=\"layer-0-4\"|id=\"group-1\"" OR
+   NOT some MATCHES "id=\"layer-0-E\"" OR NOT some MATCHES "id=\"group-9\"")
+  message(FATAL_ERROR "some.svg holds other layers than those chosen")
+endif()
+expect_no_leftovers()
+message(STATUS "jww2svg: statuses, output and leftovers as expected")
