@@ -1,26 +1,17 @@
 #include "NodeText.h"
 
+#include "JwwCensus.h"
+
 namespace t318 {
 
-namespace {
-
-constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
-
-std::u16string NodeText(char16_t open, int number, char16_t close,
-                        std::u16string_view name) {
-  std::u16string text{open, kHexDigits[number & 0xF], close, u' '};
-  text += name;
-  return text;
-}
-
-}  // namespace
-
+// The picture library labels layers in its SVG by the same rule, so that
+// Inkscape shows the tree's texts; one rule for both.
 std::u16string GroupNodeText(int group, std::u16string_view name) {
-  return NodeText(u'[', group, u']', name);
+  return jwwpicture::GroupLabel(group, name);
 }
 
 std::u16string LayerNodeText(int layer, std::u16string_view name) {
-  return NodeText(u'(', layer, u')', name);
+  return jwwpicture::LayerLabel(layer, name);
 }
 
 }  // namespace t318

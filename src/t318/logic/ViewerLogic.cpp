@@ -11,8 +11,6 @@ namespace {
 using jwwgaibu::kGroupCount;
 using jwwgaibu::kLayersPerGroup;
 
-// The tree holds each group's node followed by its layers' nodes.
-constexpr int kNodesPerGroup = 1 + kLayersPerGroup;
 constexpr int kLastGroupNode = kNodesPerGroup * (kGroupCount - 1);  // group F
 
 }  // namespace
@@ -31,9 +29,12 @@ void ViewerLogic::FormShow() {
   JG->OpenTempFile(AppPath / "JWC_TEMP.TXT");
   JG->S_Init();
   SetTreeView();
+  tips_.Take(*JG);
 }
 
 void ViewerLogic::FormClose() {
+  // The tooltips point into the drawing.
+  tips_.Clear();
   JG.reset();
   SaveDatFile();
 }

@@ -6,9 +6,12 @@
 
 #include <filesystem>  // std::filesystem::path
 #include <memory>      // std::unique_ptr
+#include <optional>    // a node without a thumbnail
+#include <string>      // std::u16string
 #include <utility>     // std::move
 
 #include "JwwGaibu.h"
+#include "NodeTips.h"
 #include "ViewerWidgets.h"
 
 namespace t318 {
@@ -43,12 +46,21 @@ class ViewerLogic {
   void SpeedButton1Click();  // expand all
   void SpeedButton2Click();  // collapse all
 
+  // What the tooltip of a node shows (the node's number in tree order): its
+  // text, and the thumbnail of where its entities lie, drawn once when first
+  // asked for. The census behind them is taken when the tree is filled.
+  std::u16string NodeTipText(int node) const { return tips_.Text(node); }
+  std::optional<NodeThumbnail> NodeTipThumbnail(int node) {
+    return tips_.Thumbnail(node);
+  }
+
  private:
   void SetTreeView();
   void SelectGroup0();
 
   ViewerWidgets& widgets_;
   std::filesystem::path executable_;
+  NodeTips tips_;
 };
 
 }  // namespace t318
