@@ -13,20 +13,23 @@
 
 namespace jwwpicture {
 
-// An axis-aligned box in drawing coordinates; empty until a point is added.
+/// An axis-aligned box in drawing coordinates; empty until a point is added.
 struct Box {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
+  double minX = std::numeric_limits<double>::infinity();   ///< left edge
+  double minY = std::numeric_limits<double>::infinity();   ///< bottom edge
+  double maxX = -std::numeric_limits<double>::infinity();  ///< right edge
+  double maxY = -std::numeric_limits<double>::infinity();  ///< top edge
 
+  /// True until a point has been added.
   bool Empty() const { return !(minX <= maxX && minY <= maxY); }
+  /// Widens the box to hold (x, y).
   void Add(double x, double y) {
     minX = x < minX ? x : minX;
     minY = y < minY ? y : minY;
     maxX = x > maxX ? x : maxX;
     maxY = y > maxY ? y : maxY;
   }
+  /// Widens the box to hold `b`; an empty `b` changes nothing.
   void Add(const Box& b) {
     if (b.Empty()) return;
     Add(b.minX, b.minY);
@@ -34,53 +37,56 @@ struct Box {
   }
 };
 
-// Entity kind codes as TJwwEntNo::yn has them: 1 line .. 15 "sg" solid.
-inline constexpr int kKindSlots = 16;  // slot 0 is unused
+/// Entity kind codes as TJwwEntNo::yn has them: 1 line .. 15 "sg" solid.
+inline constexpr int kKindSlots = 16;  ///< slot 0 is unused
 
-// The entities of one layer, one group or the whole drawing.
+/// The entities of one layer, one group or the whole drawing.
 struct Tally {
-  std::array<int, kKindSlots> kinds{};  // by kind code
-  int total = 0;
-  // Entities with a NaN or infinite coordinate or size: counted in kinds and
-  // total, never in box.
+  std::array<int, kKindSlots> kinds{};  ///< by kind code
+  int total = 0;                        ///< all kinds together
+  /// Entities with a NaN or infinite coordinate or size: counted in kinds and
+  /// total, never in box.
   int nonFinite = 0;
-  Box box;
+  Box box;  ///< where the finite entities lie
 
+  /// Adds the counts and the box of `t`.
   void Add(const Tally& t);
 };
 
+/// What is on each layer, each group and the whole drawing (TakeCensus).
 struct Census {
-  std::array<Tally, jwwgaibu::kLayerCount> layers;  // group * 16 + layer
-  std::array<Tally, jwwgaibu::kGroupCount> groups;
-  Tally drawing;
-  // Entities whose group or layer lies outside 0..15 (only entity building
-  // can make them): counted in drawing alone.
+  std::array<Tally, jwwgaibu::kLayerCount> layers;  ///< group * 16 + layer
+  std::array<Tally, jwwgaibu::kGroupCount> groups;  ///< by group
+  Tally drawing;  ///< every entity of the drawing
+  /// Entities whose group or layer lies outside 0..15 (only entity building
+  /// can make them): counted in drawing alone.
   int unplaced = 0;
 
+  /// The tally of layer `layer` (0..15) of group `group` (0..15).
   const Tally& Layer(int group, int layer) const {
     return layers[static_cast<std::size_t>(group * jwwgaibu::kLayersPerGroup +
                                            layer)];
   }
 };
 
-// One pass over the entity lists.
+/// One pass over the entity lists.
 Census TakeCensus(const TJGdata& data);
 
-// The box of one entity, in drawing coordinates (a text's box from its
-// height, its direction and its group's scale). Empty when the entity has a
-// NaN or infinite value.
+/// The box of one entity, in drawing coordinates (a text's box from its
+/// height, its direction and its group's scale). Empty when the entity has a
+/// NaN or infinite value.
 Box EntityBox(const TJGdata& data, TJwwEntNo entity);
 
 // --- Count categories of the viewer's tooltips -------------------------------
 
 enum class Category : unsigned char {
-  Line,       // 線: lines
-  CircleArc,  // 円・弧: circles and arcs
-  Point,      // 点: points and marks
-  Text,       // 文字: texts
-  Dimension,  // 寸法: dimensions
-  Block,      // ブロック: block inserts
-  Solid,      // ソリッド: the seven kinds of solid
+  Line,       ///< 線: lines
+  CircleArc,  ///< 円・弧: circles and arcs
+  Point,      ///< 点: points and marks
+  Text,       ///< 文字: texts
+  Dimension,  ///< 寸法: dimensions
+  Block,      ///< ブロック: block inserts
+  Solid,      ///< ソリッド: the seven kinds of solid
 };
 inline constexpr int kCategoryCount = 7;
 
@@ -90,7 +96,7 @@ inline constexpr std::array<std::u16string_view, kCategoryCount>
 inline constexpr std::u16string_view kTotalLabel = u"合計";
 inline constexpr std::u16string_view kEmptyLabel = u"要素なし";
 
-// Category of each kind code; slot 0 is never used.
+/// Category of each kind code; slot 0 is never used.
 inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = {
     Category::Line,  Category::Line,  Category::CircleArc, Category::CircleArc,
     Category::Text,  Category::Point, Category::Point,     Category::Dimension,
@@ -101,15 +107,15 @@ inline std::u16string_view CategoryLabel(Category c) {
   return kCategoryLabels[static_cast<std::size_t>(c)];
 }
 
-// The tally's counts by category.
+/// The tally's counts by category.
 std::array<int, kCategoryCount> CountByCategory(const Tally& tally);
 
-// The categories with entities, in the order above, then kTotalLabel with the
-// total; empty when the tally holds nothing.
+/// The categories with entities, in the order above, then kTotalLabel with the
+/// total; empty when the tally holds nothing.
 std::vector<std::pair<std::u16string_view, int>> CountLines(const Tally& tally);
 
-// The viewer's node texts: "[G] name" for a group, "(L) name" for a layer,
-// with G and L one upper-case hexadecimal digit.
+/// The viewer's node texts: "[G] name" for a group, "(L) name" for a layer,
+/// with G and L one upper-case hexadecimal digit.
 std::u16string GroupLabel(int group, std::u16string_view name);
 std::u16string LayerLabel(int layer, std::u16string_view name);
 

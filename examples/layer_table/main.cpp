@@ -79,21 +79,21 @@ int main(int argc, char** argv) {
                 file.string().c_str());
 
   Counts counts{};
-  Count(jg.EntLine, jg.EntLineN, 1, counts);
-  Count(jg.EntCirc, jg.EntCircN, 2, counts);
-  Count(jg.EntArc, jg.EntArcN, 3, counts);
-  Count(jg.EntText, jg.EntTextN, 4, counts);
-  Count(jg.EntPnt, jg.EntPntN, 5, counts);
-  Count(jg.EntMark, jg.EntMarkN, 6, counts);
-  Count(jg.EntDim, jg.EntDimN, 7, counts);
-  Count(jg.EntBlk, jg.EntBlkN, 8, counts);
-  Count(jg.EntSld2, jg.EntSld2N, 9, counts);
-  Count(jg.EntSld3, jg.EntSld3N, 10, counts);
-  Count(jg.EntSld4, jg.EntSld4N, 11, counts);
-  Count(jg.EntSldC, jg.EntSldCN, 12, counts);
-  Count(jg.EntSldE, jg.EntSldEN, 13, counts);
-  Count(jg.EntSldO, jg.EntSldON, 14, counts);
-  Count(jg.EntSldG, jg.EntSldGN, 15, counts);
+  Count(jg.EntLine, jg.EntLineN, jwwgaibu::kEntLine, counts);
+  Count(jg.EntCirc, jg.EntCircN, jwwgaibu::kEntCirc, counts);
+  Count(jg.EntArc, jg.EntArcN, jwwgaibu::kEntArc, counts);
+  Count(jg.EntText, jg.EntTextN, jwwgaibu::kEntText, counts);
+  Count(jg.EntPnt, jg.EntPntN, jwwgaibu::kEntPnt, counts);
+  Count(jg.EntMark, jg.EntMarkN, jwwgaibu::kEntMark, counts);
+  Count(jg.EntDim, jg.EntDimN, jwwgaibu::kEntDim, counts);
+  Count(jg.EntBlk, jg.EntBlkN, jwwgaibu::kEntBlk, counts);
+  Count(jg.EntSld2, jg.EntSld2N, jwwgaibu::kEntSld2, counts);
+  Count(jg.EntSld3, jg.EntSld3N, jwwgaibu::kEntSld3, counts);
+  Count(jg.EntSld4, jg.EntSld4N, jwwgaibu::kEntSld4, counts);
+  Count(jg.EntSldC, jg.EntSldCN, jwwgaibu::kEntSldC, counts);
+  Count(jg.EntSldE, jg.EntSldEN, jwwgaibu::kEntSldE, counts);
+  Count(jg.EntSldO, jg.EntSldON, jwwgaibu::kEntSldO, counts);
+  Count(jg.EntSldG, jg.EntSldGN, jwwgaibu::kEntSldG, counts);
 
   std::printf("entities: %d\n", jg.EntN);
   for (int g = 0; g < 16; ++g) {

@@ -74,21 +74,21 @@ int main(int argc, char** argv) {
                  jg.EntBlkN);
 
   Layers layers;
-  Collect(jg.EntLine, jg.EntLineN, 1, layers);
-  Collect(jg.EntCirc, jg.EntCircN, 2, layers);
-  Collect(jg.EntArc, jg.EntArcN, 3, layers);
-  Collect(jg.EntText, jg.EntTextN, 4, layers);
-  Collect(jg.EntPnt, jg.EntPntN, 5, layers);
-  Collect(jg.EntMark, jg.EntMarkN, 6, layers);
-  Collect(jg.EntDim, jg.EntDimN, 7, layers);
-  Collect(jg.EntBlk, jg.EntBlkN, 8, layers);
-  Collect(jg.EntSld2, jg.EntSld2N, 9, layers);
-  Collect(jg.EntSld3, jg.EntSld3N, 10, layers);
-  Collect(jg.EntSld4, jg.EntSld4N, 11, layers);
-  Collect(jg.EntSldC, jg.EntSldCN, 12, layers);
-  Collect(jg.EntSldE, jg.EntSldEN, 13, layers);
-  Collect(jg.EntSldO, jg.EntSldON, 14, layers);
-  Collect(jg.EntSldG, jg.EntSldGN, 15, layers);
+  Collect(jg.EntLine, jg.EntLineN, jwwgaibu::kEntLine, layers);
+  Collect(jg.EntCirc, jg.EntCircN, jwwgaibu::kEntCirc, layers);
+  Collect(jg.EntArc, jg.EntArcN, jwwgaibu::kEntArc, layers);
+  Collect(jg.EntText, jg.EntTextN, jwwgaibu::kEntText, layers);
+  Collect(jg.EntPnt, jg.EntPntN, jwwgaibu::kEntPnt, layers);
+  Collect(jg.EntMark, jg.EntMarkN, jwwgaibu::kEntMark, layers);
+  Collect(jg.EntDim, jg.EntDimN, jwwgaibu::kEntDim, layers);
+  Collect(jg.EntBlk, jg.EntBlkN, jwwgaibu::kEntBlk, layers);
+  Collect(jg.EntSld2, jg.EntSld2N, jwwgaibu::kEntSld2, layers);
+  Collect(jg.EntSld3, jg.EntSld3N, jwwgaibu::kEntSld3, layers);
+  Collect(jg.EntSld4, jg.EntSld4N, jwwgaibu::kEntSld4, layers);
+  Collect(jg.EntSldC, jg.EntSldCN, jwwgaibu::kEntSldC, layers);
+  Collect(jg.EntSldE, jg.EntSldEN, jwwgaibu::kEntSldE, layers);
+  Collect(jg.EntSldO, jg.EntSldON, jwwgaibu::kEntSldO, layers);
+  Collect(jg.EntSldG, jg.EntSldGN, jwwgaibu::kEntSldG, layers);
 
   // The overrides of a re-emission apply to every entity of EntNo, so the
   // index is split: the entities to move, and the rest.
