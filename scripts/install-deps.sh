@@ -16,7 +16,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev)
 # read with zlib).
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb x11-utils openbox xdotool doxygen libxml2-utils librsvg2-bin zlib1g-dev)
-run=(xvfb xauth x11-utils fonts-noto-cjk)
+run=(xvfb xauth x11-utils xdotool fonts-noto-cjk)
 # unzip lists the .zip of t318.exe that CPack makes.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
   locales xvfb x11-utils openbox unzip)

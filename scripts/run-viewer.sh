@@ -2,13 +2,17 @@
 # Starts the built t318 beside a copy of the sample temp file.
 # With a display it runs in the foreground. Without one (DISPLAY unset) it
 # runs on a private Xvfb screen: after about 2 s the screen is saved as a PNG,
-# whose path is printed, and the window is closed as by its close box, so the
+# then the pointer rests on the floor plan's wall layer and the screen is
+# saved again with that layer's tooltip open (SCREENSHOT-tooltip.png); both
+# paths are printed, and the window is closed as by its close box, so the
 # placement file is written as on a normal close.
 # Usage: scripts/run-viewer.sh BUILD_DIR [SCREENSHOT.png]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=wait-or-stop.sh
 source "$root/scripts/wait-or-stop.sh"
+# shellcheck source=node-tip.sh
+source "$root/scripts/node-tip.sh"
 build=$(cd "${1:?usage: run-viewer.sh BUILD_DIR [SCREENSHOT.png]}" && pwd)
 exe="$build/src/t318/t318"
 grab="$build/tools/grab_screen/grab_screen"
@@ -25,6 +29,8 @@ fi
 
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdotool >/dev/null || missing+=(xdotool)
+command -v xwininfo >/dev/null || missing+=(x11-utils)
 # Layer names are Japanese; without a CJK font they show as boxes.
 fc-list :lang=ja 2>/dev/null | grep -q . || missing+=(fonts-noto-cjk)
 if ((${#missing[@]})); then
@@ -32,6 +38,7 @@ if ((${#missing[@]})); then
 fi
 
 shot=${2:-$build/t318-screen.png}
+tipshot=${shot%.png}-tooltip.png
 n=99
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -47,6 +54,18 @@ export DISPLAY=":$n"
 "$exe" &
 viewer=$!
 sleep 2
-"$grab" "$shot" "$title" || echo "the window could not be closed cleanly" >&2
+"$grab" "$shot"
+shots=("$shot")
+# Row 5 is layer 4 of group 0, the walls.
+wid=$(xdotool search --onlyvisible --name "^$title\$" | head -1) || true
+# The last grab also closes the window.
+last=$shot
+if [ -n "$wid" ] && node_tip "$wid" 5 >/dev/null; then
+  last=$tipshot
+  shots+=("$tipshot")
+else
+  echo "no tooltip came up on the wall layer's node" >&2
+fi
+"$grab" "$last" "$title" || echo "the window could not be closed cleanly" >&2
 wait_or_stop "$viewer" t318
-echo "$shot"
+printf '%s\n' "${shots[@]}"

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
@@ -17,6 +18,8 @@
 #include <cstdint>     // std::int64_t, std::uintptr_t
 #include <filesystem>  // the program's path
 
+#include "NodeTip.h"
+#include "ThumbnailPixmap.h"
 #include "ui_Unit1.h"
 
 // Resources of a static library are linked in only when something names
@@ -64,6 +67,14 @@ QTreeWidgetItem* ToItem(TreeNode node) {
   return reinterpret_cast<QTreeWidgetItem*>(static_cast<std::uintptr_t>(node));
 }
 
+// The node's number in tree order.
+int NodeNumber(QTreeWidget* tree, const QTreeWidgetItem* item) {
+  int n = 0;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it, ++n)
+    if (*it == item) return n;
+  return -1;
+}
+
 // The running program's full path, as the application shell knows it.
 std::filesystem::path ProgramPath() {
   return QCoreApplication::applicationFilePath().toStdU16String();
@@ -92,6 +103,10 @@ TForm1::TForm1(QWidget* parent)
                 QPixmap(QStringLiteral(":/t318/state1.png")),
                 QPixmap(QStringLiteral(":/t318/state2.png"))};
 
+  // The nodes' tooltips come from the window, not from the items.
+  nodeTip = new NodeTip(ui->TreeView1->viewport());
+  ui->TreeView1->viewport()->installEventFilter(this);
+
   connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(ui->SpeedButton1, &QToolButton::clicked, this,
@@ -116,7 +131,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  nodeTip->HideTip();
   FormClose();
+  tipImages = {};
   event->accept();
 }
 
@@ -147,6 +164,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 // frame stands where it was asked to. Once the window is exposed there with
 // the frame it was placed for, every later change is the user's.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip &&
+      watched == ui->TreeView1->viewport()) {
+    ShowNodeTip(*static_cast<QHelpEvent*>(event));
+    return true;
+  }
   QWindow* window = windowHandle();
   if (settling && watched == window) {
     switch (event->type()) {
@@ -165,7 +187,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::RemoveAllNodes() { ui->TreeView1->clear(); }
+void TForm1::RemoveAllNodes() {
+  ui->TreeView1->clear();
+  tipImages = {};
+}
 
 TreeNode TForm1::AddTopLevelNode(std::u16string_view text) {
   auto* item = new QTreeWidgetItem(ui->TreeView1);
@@ -252,4 +277,26 @@ QRect TForm1::OuterFrame() const {
     return askedClient.marginsAdded(appliedMargins);
   const QWindow* window = windowHandle();
   return window ? window->frameGeometry() : frameGeometry();
+}
+
+// The tooltip of the node under the pointer, its thumbnail drawn when first
+// shown and kept; none off the nodes.
+void TForm1::ShowNodeTip(const QHelpEvent& event) {
+  QTreeWidget* tree = ui->TreeView1;
+  const QTreeWidgetItem* item = tree->itemAt(event.pos());
+  const int node = item ? NodeNumber(tree, item) : -1;
+  if (node < 0 || node >= t318::kNodeCount) {
+    nodeTip->HideTip();
+    return;
+  }
+  std::optional<QPixmap>& image = tipImages[static_cast<std::size_t>(node)];
+  if (!image) {
+    const auto thumbnail = NodeTipThumbnail(node);
+    image = thumbnail ? ThumbnailPixmap(*thumbnail, font()) : QPixmap();
+  }
+  const QRect itemRect = tree->visualItemRect(item);
+  const QRect area(tree->viewport()->mapToGlobal(itemRect.topLeft()),
+                   itemRect.size());
+  nodeTip->ShowTip(node, ToQString(NodeTipText(node)), *image, area,
+                   event.globalPos());
 }

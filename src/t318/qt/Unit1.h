@@ -7,8 +7,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include <array>   // the tree's icon list, the placement asked for
-#include <memory>  // std::unique_ptr
+#include <array>     // the tree's icon list, the placement asked for
+#include <memory>    // std::unique_ptr
+#include <optional>  // a tooltip's thumbnail not drawn yet
 
 #include "ViewerLogic.h"
 #include "ViewerWidgets.h"
@@ -16,6 +17,8 @@
 namespace Ui {
 class TForm1;
 }
+class NodeTip;
+class QHelpEvent;
 
 // The Qt window: its widgets and events. What it does lives in ViewerLogic,
 // which also gives it the public fields AppPath, DatFile, OKflag and JG and
@@ -54,10 +57,16 @@ class TForm1 : public QWidget,
 
   void ApplyPlacement();
   QRect OuterFrame() const;
+  void ShowNodeTip(const QHelpEvent& event);
 
   std::unique_ptr<Ui::TForm1> ui;
   std::array<QPixmap, 3> ImageList1;
   bool shownOnce = false;
+
+  // The tree's tooltip, and each node's thumbnail once drawn (null where
+  // the node has none).
+  NodeTip* nodeTip = nullptr;
+  std::array<std::optional<QPixmap>, t318::kNodeCount> tipImages;
 
   // The outer frame asked for, by PlacementEdge. A window manager frames the
   // window only after it is shown, so the frame's size is known late; until
