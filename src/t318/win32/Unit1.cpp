@@ -320,6 +320,11 @@ bool TForm1::PressAccelerator(wchar_t key) {
 }
 
 bool TForm1::PreTranslateMessage(const MSG& msg) {
+  // The pointer on any window but the tree puts the tooltip away at once,
+  // before a click there can land on the tooltip.
+  if (tip_ && msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST &&
+      msg.hwnd != TreeView1)
+    tip_->Hide();
   if (!Form1 || (msg.hwnd != Form1 && !IsChild(Form1, msg.hwnd))) return false;
   // Any key puts the tooltip away, whatever the key does next.
   if (tip_ && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN))
