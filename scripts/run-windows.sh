@@ -3,8 +3,10 @@
 # copy of the bundled sample temp file. With a display it runs in the
 # foreground. Without one (DISPLAY unset) it runs in a Wine desktop on a
 # private Xvfb screen: 3 s after Wine's desktop appears the screen is saved
-# as a PNG, whose path is printed, and the window is closed with Alt+F4, so
-# the placement file is written as on a normal close.
+# as a PNG, then the pointer rests on the floor plan's walls layer and the
+# screen with its tooltip is saved as a second PNG (-tooltip.png); both
+# paths are printed, and the window is closed with Alt+F4, so the placement
+# file is written as on a normal close.
 # Usage: scripts/run-windows.sh [SCREENSHOT.png]   (or scripts/run.sh --windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,6 +69,28 @@ for _ in $(seq 120); do
 done
 sleep 3
 import -window root "$shot"
+
+# The pointer on node "(4) 壁" of group 0, found from where the window
+# opened (the placement file's left and top, or the defaults) and the
+# tree's rows; the tooltip is up once the screen changes.
+tip_shot=${shot%.png}-tooltip.png
+placement=$(dirname "$exe")/t318.dat
+left=50 top=50
+if [ -f "$placement" ]; then
+  { read -r left && read -r top; } < <(LC_ALL=C tr -d '\r\357\273\277' <"$placement") ||
+    true
+fi
+[[ $left =~ ^-?[0-9]+$ && $top =~ ^-?[0-9]+$ ]] || { left=50 top=50; }
+xdotool mousemove $((left + 90)) $((top + 126))
+for _ in $(seq 50); do
+  sleep 0.2
+  import -window root "$tip_shot"
+  changed=$(compare -metric AE "$shot" "$tip_shot" null: 2>&1 || true)
+  [ "${changed%% *}" != 0 ] && break
+done
+# Drawn in full before it is saved.
+sleep 0.5
+import -window root "$tip_shot"
 # With no window manager the keyboard follows the pointer, which rests on
 # the Wine desktop; it passes the keys on to the window active in it.
 # A new prefix may still be busy starting: ask again if the first does not
@@ -80,3 +104,4 @@ for _ in 1 2 3; do
 done
 wait_or_stop "$viewer" t318.exe
 echo "$shot"
+echo "$tip_shot"

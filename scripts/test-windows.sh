@@ -44,6 +44,14 @@ if [ "$(grep -v '/$' <<<"$listing" | sort)" != \
   echo "$listing" >&2
   exit 1
 fi
+# README.txt: UTF-8 with a byte-order mark and CR LF line ends, as Notepad
+# reads Japanese text on every Windows.
+readme=$(unzip -p "$zip" "$top/README.txt" | od -An -tx1 -N3 | tr -d ' ')
+if [ "$readme" != efbbbf ] ||
+  unzip -p "$zip" "$top/README.txt" | grep -q $'[^\r]$\|^$'; then
+  echo "$zip: README.txt is not UTF-8 with a BOM and CR LF line ends" >&2
+  exit 1
+fi
 echo "$zip"
 echo "== windows: build ${build_seconds}s, tests ${test_seconds}s," \
   "package $((SECONDS - start))s"

@@ -188,6 +188,8 @@ void TForm1::CreateControls(HINSTANCE instance) {
   // The same list serves as the state icons, though no node is given one.
   TreeView_SetImageList(TreeView1, ImageList1, TVSIL_STATE);
   TreeView_SetIndent(TreeView1, kTreeIndent);
+  tip_ = std::make_unique<t318::win32::TreeTip>(instance, TreeView1, Form1,
+                                                font_, *this);
 }
 
 // Panel2 along the bottom, Panel1 above it; inside Panel1's bevel LabelM
@@ -269,6 +271,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(background_);
     }
     case WM_CLOSE:
+      if (tip_) tip_->Hide();
       FormClose();
       DestroyWindow(Form1);
       return 0;
@@ -317,7 +320,15 @@ bool TForm1::PressAccelerator(wchar_t key) {
 }
 
 bool TForm1::PreTranslateMessage(const MSG& msg) {
+  // The pointer on any window but the tree puts the tooltip away at once,
+  // before a click there can land on the tooltip.
+  if (tip_ && msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST &&
+      msg.hwnd != TreeView1)
+    tip_->Hide();
   if (!Form1 || (msg.hwnd != Form1 && !IsChild(Form1, msg.hwnd))) return false;
+  // Any key puts the tooltip away, whatever the key does next.
+  if (tip_ && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN))
+    tip_->Hide();
   using t318::win32::DialogKey;
   wchar_t letter = 0;
   const DialogKey key = t318::win32::ReadDialogKey(msg, letter);

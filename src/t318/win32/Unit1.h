@@ -7,6 +7,9 @@
 // windows.h first: the common controls build on its types.
 #include <commctrl.h>
 
+#include <memory>  // the tree's tooltip
+
+#include "TreeTip.h"
 #include "ViewerLogic.h"
 #include "ViewerWidgets.h"
 
@@ -75,4 +78,6 @@ class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
   bool shownOnce_ = false;
   // The control that had the focus when the window was last deactivated.
   HWND lastFocus_ = nullptr;
+  // The tooltip of the node the mouse rests on.
+  std::unique_ptr<t318::win32::TreeTip> tip_;
 };

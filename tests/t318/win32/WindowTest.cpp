@@ -265,6 +265,42 @@ class Viewer {
     return count;
   }
 
+  // A node's label on the screen.
+  RECT LabelRect(HTREEITEM item) const {
+    RECT rect = {};
+    RemoteMemory memory(process_.hProcess, sizeof rect);
+    if (!memory.address()) return rect;
+    memory.Write(memory.address(), &item, sizeof item);
+    SendMessageW(tree(), TVM_GETITEMRECT, TRUE,
+                 reinterpret_cast<LPARAM>(memory.address()));
+    memory.Read(memory.address(), &rect, sizeof rect);
+    MapWindowPoints(tree(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+  // The program's tooltip window while it is shown.
+  HWND Tip() const {
+    struct Search {
+      DWORD process;
+      HWND found;
+    } search = {process_.dwProcessId, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(param);
+          wchar_t name[32] = {};
+          DWORD pid = 0;
+          GetWindowThreadProcessId(hwnd, &pid);
+          GetClassNameW(hwnd, name, 32);
+          if (pid != s->process || std::wstring(name) != L"t318Tip" ||
+              !IsWindowVisible(hwnd))
+            return TRUE;
+          s->found = hwnd;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
   bool AllGroups(bool expanded) const {
     for (HTREEITEM group = Next(nullptr, TVGN_ROOT); group;
          group = Next(group, TVGN_NEXT)) {
@@ -416,6 +452,85 @@ TEST(Window, ShowsEveryGroupAndLayerWithItsIcon) {
   EXPECT_EQ(viewer.VisibleCount(), 272);
   EXPECT_EQ(viewer.Next(nullptr, TVGN_FIRSTVISIBLE), nodes[0].handle);
   EXPECT_EQ(viewer.Focus(), viewer.tree());
+}
+
+// Group 0 "平面": layer 1 "壁" with two lines and a circle, layer 2 with a
+// text; layer 0 empty.
+constexpr const char* kTipDrawing =
+    "\xEF\xBB\xBF"
+    "lg0\r\nlgn平面\r\n"
+    "ly1\r\nlyn壁\r\n"
+    "0 0 100 0\r\n"
+    "0 0 0 50\r\n"
+    "ci 50 50 10\r\n"
+    "ly2\r\n"
+    "ch 10 20 30 0 \"部屋\r\n";
+
+POINT Centre(const RECT& r) {
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The mouse resting on a node brings up its tooltip, without taking the
+// focus or the keys from the window; moving to another node, leaving the
+// tree and pressing a key put it away.
+TEST(Window, TooltipOfTheNodeTheMouseRestsOn) {
+  ViewerFolder folder;
+  folder.Write("JWC_TEMP.TXT", kTipDrawing);
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  ASSERT_TRUE(viewer.Activate());
+  const auto nodes = viewer.Nodes();
+  ASSERT_EQ(nodes.size(), 272u);
+  RECT frame;
+  GetWindowRect(viewer.form(), &frame);
+  const POINT outside = {frame.right + 60, frame.bottom + 60};
+  const auto tipReads = [&](const std::wstring& text) {
+    return WaitUntil([&] {
+      HWND tip = viewer.Tip();
+      return tip && WindowText(tip) == text;
+    });
+  };
+  const auto tipHeight = [&] {
+    RECT client = {};
+    GetClientRect(viewer.Tip(), &client);
+    return client.bottom;
+  };
+
+  // From outside the window onto layer 1: counts and a thumbnail under them.
+  Mouse(MOUSEEVENTF_MOVE, outside);
+  ASSERT_TRUE(WaitUntil([&] { return !viewer.Tip(); }));
+  Mouse(MOUSEEVENTF_MOVE, Centre(viewer.LabelRect(nodes[2].handle)));
+  ASSERT_TRUE(tipReads(Wide("(1) 壁\n線 2\n円・弧 1\n合計 3")));
+  EXPECT_GT(tipHeight(), 180);
+  EXPECT_EQ(GetForegroundWindow(), viewer.form());
+  EXPECT_EQ(viewer.Focus(), viewer.tree());
+
+  // The group's node counts all its layers.
+  Mouse(MOUSEEVENTF_MOVE, Centre(viewer.LabelRect(nodes[0].handle)));
+  ASSERT_TRUE(tipReads(Wide("[0] 平面\n線 2\n円・弧 1\n文字 1\n合計 4")));
+
+  // An empty layer: its text alone, no thumbnail.
+  const POINT empty = Centre(viewer.LabelRect(nodes[1].handle));
+  Mouse(MOUSEEVENTF_MOVE, empty);
+  ASSERT_TRUE(tipReads(Wide("(0) \n要素なし")));
+  EXPECT_LT(tipHeight(), 100);
+
+  // A key puts it away; resting again brings it back; leaving the tree
+  // puts it away.
+  Chord({VK_SHIFT});
+  ASSERT_TRUE(WaitUntil([&] { return !viewer.Tip(); }));
+  Mouse(MOUSEEVENTF_MOVE, {empty.x + 2, empty.y});
+  ASSERT_TRUE(tipReads(Wide("(0) \n要素なし")));
+  Mouse(MOUSEEVENTF_MOVE, outside);
+  ASSERT_TRUE(WaitUntil([&] { return !viewer.Tip(); }));
+
+  // With a tip up, Enter still presses OK and the window closes.
+  Mouse(MOUSEEVENTF_MOVE, Centre(viewer.LabelRect(nodes[2].handle)));
+  ASSERT_TRUE(WaitUntil([&] { return viewer.Tip() != nullptr; }));
+  Chord({VK_RETURN});
+  EXPECT_TRUE(viewer.WaitForExit());
+  // The next window opens away from the pointer, as before this test.
+  Mouse(MOUSEEVENTF_MOVE, outside);
 }
 
 // The host's own file, in its code page, and the time until the window is
