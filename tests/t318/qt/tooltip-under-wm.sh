@@ -28,12 +28,20 @@ cp "$exe" "$work/t318"
 cp "$root/examples/sample/JWC_TEMP.TXT" "$work/"
 start_x_session "$work"
 
+# Under AddressSanitizer, libxkbcommon-x11 (loaded by Qt's X11 platform
+# only) copies counted, unterminated names with strndup, which the strict
+# string check takes for an overflow; every other check stays on.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 fail() {
   echo "FAIL $*" >&2
+  cat "$work/t318.log" >&2 2>/dev/null || true
   exit 1
 }
 
-"$work/t318" &
+"$work/t318" 2>"$work/t318.log" &
 viewer=$!
 wid=$(node_tip_wait "^$title\$" 200) || fail "no window appeared"
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
@@ -58,12 +66,14 @@ xdotool mousemove 1200 1000
 node_tip_gone "$tip" 30 || fail "the tooltip stayed after the pointer left"
 echo "ok the tooltip went when the pointer left"
 
-xdotool key --window "$wid" --clearmodifiers Return
+kill -0 "$viewer" 2>/dev/null || fail "t318 ended by itself"
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return
 for _ in $(seq 100); do
   kill -0 "$viewer" 2>/dev/null || break
   sleep 0.1
 done
 kill -0 "$viewer" 2>/dev/null && fail "t318 did not close on Enter"
-wait "$viewer"
+wait "$viewer" || fail "t318 failed"
 viewer=""
 echo "tooltips under a window manager: all checks passed"
