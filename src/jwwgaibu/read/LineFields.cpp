@@ -96,6 +96,7 @@ std::size_t LineFields::Split(std::string_view text) {
   std::size_t i = 0;  // the current field
   bool splitting = true;
   bool ended = false;
+  excessDropped_ = false;
   // A byte dropped right after a byte of a multi-byte character cuts that
   // character off; the decoder has to see the cut.
   const auto dropped = [&](const char* out) {
@@ -130,6 +131,7 @@ std::size_t LineFields::Split(std::string_view text) {
         if (len == fieldStart) continue;  // runs of blanks
         if (i + 1 == kMaxFields) {        // excess fields dropped
           while (p < size && !IsBreak(in[p])) ++p;
+          excessDropped_ = true;
           ended = true;
           break;
         }

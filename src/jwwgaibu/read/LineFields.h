@@ -63,7 +63,8 @@ class LineFields {
   // of this line's fields, in order. A part falls into pieces where a byte
   // was dropped right after a byte of a multi-byte character: that
   // character was cut off there and must decode so. `endsLine` tells the
-  // piece that reaches the last kept byte of the line.
+  // piece that reaches the last byte of the line: its last kept byte, when
+  // no excess fields were dropped after it.
   template <class OnPiece>
   void ForEachPiece(std::string_view part, OnPiece&& onPiece) const {
     if (part.empty()) return;
@@ -76,7 +77,7 @@ class LineFields {
       start = cut;
     }
     onPiece(std::string_view(chars_.data() + start, end - start),
-            end == length_);
+            end == length_ && !excessDropped_);
   }
 
   // The number of fields that Split gives the line at the start of `text`,
@@ -90,6 +91,7 @@ class LineFields {
 
   std::string chars_;  // the kept bytes of the line, field after field
   std::size_t length_ = 0;
+  bool excessDropped_ = false;  // fields beyond kMaxFields ended the line
   std::array<std::size_t, kMaxFields> ends_{};  // where each field ends
   int count_ = 0;
   std::vector<std::size_t> cuts_;  // ascending offsets into chars_

@@ -169,7 +169,10 @@ void TJGdata::Reader::AppendText(std::u16string& out,
                                  lastLine && endsLine && endsInCharacter);
         break;
       case Form::Legacy:
-        t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy, false);
+        // The code page may be UTF-8, where a character cut off by the end
+        // of the file decodes otherwise than one cut off by a next byte.
+        t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy,
+                                 lastLine && endsLine && endsInCharacter);
         break;
     }
   });

@@ -161,8 +161,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 // A window manager frames the window after it is shown, and tells the size
 // of its frame only then; the client area is placed again so that the outer
-// frame stands where it was asked to. Once the window is exposed there with
-// the frame it was placed for, every later change is the user's.
+// frame stands where it was asked to. Once the window is exposed with the
+// frame it was placed for, the window system has it: it may have put it
+// elsewhere than asked (off the screen, larger than the screen), and every
+// later change is the window manager's or the user's.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip &&
       watched == ui->TreeView1->viewport()) {
@@ -177,7 +179,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Expose:
         if (window->frameMargins() != appliedMargins)
           ApplyPlacement();
-        else if (window->isExposed() && window->geometry() == askedClient)
+        else if (window->isExposed())
           settling = false;
         break;
       default:

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QString>
 
+#include "LayoutScaling.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+  DisableLayoutScaling();
   QApplication app(argc, argv);
   // The one top-level window stands for the program on the taskbar.
   QApplication::setApplicationDisplayName(

@@ -1,12 +1,13 @@
 // TForm1's side of the window logic: the tree view's nodes, the label, and
 // the outer frame that the placement file holds.
-#include <algorithm>  // std::clamp
+#include <algorithm>  // std::clamp, std::max
 #include <climits>    // INT_MIN, INT_MAX
 #include <cstddef>    // std::size_t
 #include <cstdint>    // std::int64_t, std::uintptr_t
 #include <string>     // std::wstring
 
 #include "Unit1.h"
+#include "Workspace.h"
 
 namespace {
 
@@ -21,8 +22,12 @@ int ClampCoord(std::int64_t v) {
   return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit));
 }
 
-int ClampSize(std::int64_t v) {
-  return static_cast<int>(std::clamp(v, std::int64_t{0}, kCoordLimit));
+// A window is never made larger than the desktop of all screens together,
+// as desktop systems limit it anyway; a damaged file could otherwise ask for
+// a window whose pixels alone take gigabytes.
+int ClampSize(std::int64_t v, int desktop) {
+  return static_cast<int>(
+      std::clamp(v, std::int64_t{0}, std::int64_t{std::max(desktop, 0)}));
 }
 
 std::wstring ToWide(std::u16string_view text) {
@@ -114,14 +119,25 @@ void TForm1::CloseWindow() { SendMessageW(Form1, WM_CLOSE, 0, 0); }
 
 namespace {
 
+// The monitor of the window, for its work area.
+MONITORINFO MonitorOf(HWND hwnd) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info);
+  return info;
+}
+
 // The outer frame as the placement file holds it. A minimised window keeps
-// the frame it will be restored to, not the place of its icon.
+// the frame it will be restored to, not the place of its icon; that frame
+// comes in workspace coordinates.
 RECT OuterFrame(HWND hwnd) {
   if (IsIconic(hwnd)) {
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
     GetWindowPlacement(hwnd, &placement);
-    return placement.rcNormalPosition;
+    const MONITORINFO monitor = MonitorOf(hwnd);
+    return t318::win32::ScreenFromWorkspace(placement.rcNormalPosition,
+                                            monitor.rcMonitor, monitor.rcWork);
   }
   RECT frame = {};
   GetWindowRect(hwnd, &frame);
@@ -149,13 +165,16 @@ void TForm1::SetOuter(PlacementEdge edge, int value) {
   values[Index(edge)] = value;
   const int left = ClampCoord(values[0]);
   const int top = ClampCoord(values[1]);
-  const int width = ClampSize(values[2]);
-  const int height = ClampSize(values[3]);
+  const int width = ClampSize(values[2], GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const int height = ClampSize(values[3], GetSystemMetrics(SM_CYVIRTUALSCREEN));
   if (IsIconic(Form1)) {
     WINDOWPLACEMENT placement = {};
     placement.length = sizeof placement;
     GetWindowPlacement(Form1, &placement);
-    placement.rcNormalPosition = {left, top, left + width, top + height};
+    const MONITORINFO monitor = MonitorOf(Form1);
+    placement.rcNormalPosition = t318::win32::WorkspaceFromScreen(
+        {left, top, left + width, top + height}, monitor.rcMonitor,
+        monitor.rcWork);
     SetWindowPlacement(Form1, &placement);
     return;
   }

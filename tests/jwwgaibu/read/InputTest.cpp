@@ -423,6 +423,20 @@ TEST_F(Reader, FieldsThatEndInsideACharacter) {
   }
 }
 
+// On a last line of more than 400 fields the last kept field is cut off by
+// a blank, not by the end of the file, although the dropped fields after it
+// end inside a character.
+TEST_F(Reader, LastKeptFieldOfALongLastLineEndsAtABlank) {
+  std::string ones;
+  for (int k = 0; k < 398; ++k) ones += " 1";
+  TJGdata data;
+  ASSERT_TRUE(data.OpenTempFile(dir.Write(
+      "c.txt", std::string(kBom8) + "lgn" + ones + " ab\xE3\x81 x\xE3")));
+  const std::string name = U8(data.LGrpName[0]);
+  ASSERT_TRUE(name.starts_with(ones));
+  EXPECT_EQ(name.substr(ones.size()), " ab\uFFFD\uFFFD");
+}
+
 // Reading counts the entities first, so every list is allocated once, at
 // the length that the growth rule gives: no list holds room beyond it, and
 // a list that the file does not add to is left as it was.

@@ -15,6 +15,7 @@
 
 #include <climits>  // INT_MIN, INT_MAX
 
+#include "LayoutScaling.h"
 #include "StateIcon.h"
 #include "Unit1.h"
 
@@ -487,6 +488,16 @@ class Unit1Test : public QObject {
     QVERIFY(QFileInfo(DatFile()).isDir());
   }
 
+  // On a screen of twice the usual resolution the layout keeps its pixels:
+  // OK is 85 x 35 pixels of the screen.
+  void layoutNotScaled() {
+    TForm1 form;
+    QVERIFY(Show(form));
+    QCOMPARE(form.devicePixelRatio(), 1.0);
+    const auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+    QCOMPARE(ok->size() * form.devicePixelRatio(), QSize(85, 35));
+  }
+
   // The extreme values that ToInt can give stay safe: the window is no
   // larger than the desktop, and what was applied is written back.
   void placementExtremes() {
@@ -495,16 +506,19 @@ class Unit1Test : public QObject {
                        "2147483647\r\n2147483647\r\n"));
     TForm1 form;
     QVERIFY(Show(form));
-    const QRect frame = form.frameGeometry();
-    const QSize desktop = form.screen()->virtualSize();
-    QVERIFY(frame.width() <= desktop.width());
-    QVERIFY(frame.height() <= desktop.height());
+    // Coordinates within Qt's limit, sizes within the 800 x 600 desktop.
+    QCOMPARE(form.frameGeometry(), QRect(-16777215, 16777215, 800, 600));
     form.close();
-    QCOMPARE(
-        ReadBytes(DatFile()),
-        PlacementBytes(frame.x(), frame.y(), frame.width(), frame.height()));
+    QCOMPARE(ReadBytes(DatFile()),
+             PlacementBytes(-16777215, 16777215, 800, 600));
   }
 };
 
-QTEST_MAIN(Unit1Test)
+// The program's own start: its layout is not scaled with the screen.
+int main(int argc, char* argv[]) {
+  DisableLayoutScaling();
+  QApplication app(argc, argv);
+  Unit1Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "Unit1Test.moc"

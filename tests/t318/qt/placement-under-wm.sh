@@ -2,8 +2,11 @@
 # t318 under a real window manager (openbox on Xvfb): a window opened and
 # closed with Enter, untouched, writes back exactly the placement it read.
 # Ten runs in a row, starting without a placement file and starting from a
-# given one; some close as soon as the window is mapped, some a moment later.
-# Then a window moved and resized by the user writes where it was left.
+# given one; some close as soon as the window is mapped, some once it
+# stands. Then, from a table of start placements (on the screen, off it,
+# negative, larger than the screen), a window moved and resized by the user
+# writes where it was when it closed, as the X server and the window manager
+# have it.
 # Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
 # Usage: placement-under-wm.sh PATH/TO/t318 [RUNS]
 set -euo pipefail
@@ -12,7 +15,7 @@ runs=${2:-10}
 title="t318 - レイヤ状態を見る"
 
 . "$(dirname "$0")/../../support/x-session.sh"
-require_tools Xvfb openbox xdotool xprop
+require_tools Xvfb openbox xdotool xprop xwininfo
 
 work=$(mktemp -d)
 cleanup() {
@@ -55,11 +58,18 @@ start_viewer() {
   return 1
 }
 
-# Presses Enter in the window and waits for the program to end.
+# Presses Enter in the window and waits for the program to end; with
+# "at-once", the window is given the focus and the key as soon as it is
+# mapped, without waiting for the window manager to activate it.
 close_viewer() {
   local _
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers Return
+  if [[ ${1:-} == at-once ]]; then
+    xdotool windowfocus "$wid" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers Return
+  else
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers Return
+  fi
   for _ in $(seq 100); do
     kill -0 "$viewer" 2>/dev/null || break
     sleep 0.1
@@ -73,11 +83,48 @@ close_viewer() {
   wait "$viewer"
 }
 
-# One open/close, closing `linger` seconds after the window is mapped.
+# Waits until the command succeeds, asking every 20 ms; fails after
+# `seconds`.
+wait_for() {
+  local seconds=$1 _
+  shift
+  for _ in $(seq $((seconds * 50))); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# The outer frame of the window as the X server and the window manager
+# have it, as the placement file writes it.
+frame_bytes() {
+  local geometry extents x y w h l r t b
+  geometry=$(xwininfo -id "$wid")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+  w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+  h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
+  read -r l r t b <<<"$extents"
+  printf '\xEF\xBB\xBF%d\r\n%d\r\n%d\r\n%d\r\n' \
+    $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# The window manager has framed the window.
+framed() { xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+# The frame stands where the file `$1` says.
+frame_is() { framed && cmp -s <(frame_bytes) "$1"; }
+# The frame differs from the one in the file `$1`.
+frame_left() { ! cmp -s <(frame_bytes) "$1"; }
+
+# One open/close: "at-once" closes as soon as the window is mapped; "placed"
+# once the frame stands where the file `$2` says.
 run_once() {
   start_viewer || return 1
-  sleep "$1"
-  close_viewer
+  if [[ $1 == placed ]] && ! wait_for 10 frame_is "$2"; then
+    echo "the window never stood at $(show "$2")" >&2
+  fi
+  close_viewer "$1"
 }
 
 show() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; echo; }
@@ -88,15 +135,15 @@ series() {
   local name=$1 expected=$2 i linger
   for ((i = 1; i <= runs; i++)); do
     # Alternate an immediate close with one after the window has settled.
-    linger=0
-    ((i % 2 == 0)) && linger=1
-    if ! run_once "$linger"; then
+    linger=at-once
+    ((i % 2 == 0)) && linger=placed
+    if ! run_once "$linger" "$expected"; then
       echo "FAIL $name run $i: the window did not open and close" >&2
       failures=$((failures + 1))
       return
     fi
     if ! cmp -s "$dat" "$expected"; then
-      echo "FAIL $name run $i (closed after ${linger}s): placement changed" >&2
+      echo "FAIL $name run $i (closed $linger): placement changed" >&2
       echo "  expected: $(show "$expected")" >&2
       echo "  written:  $(show "$dat")" >&2
       failures=$((failures + 1))
@@ -114,43 +161,50 @@ series "no file at start" "$work/defaults"
 cp "$work/given" "$dat"
 series "given file" "$work/given"
 
-# The outer frame of the window as the X server and the window manager
-# have it, as the placement file writes it.
-frame_bytes() {
-  local geometry extents x y w h l r t b
-  geometry=$(xwininfo -id "$wid")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
-  w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
-  h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
-  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
-  read -r l r t b <<<"$extents"
-  printf '\xEF\xBB\xBF%d\r\n%d\r\n%d\r\n%d\r\n' \
-    $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+# moved NAME LEFT TOP WIDTH HEIGHT: from that start placement, a handful of
+# runs in which the user moves and resizes the window once it is framed
+# and then closes it; the file must hold the frame the window had then.
+moved() {
+  local name=$1 i before
+  shift
+  before="$work/before"
+  for ((i = 1; i <= 3; i++)); do
+    printf '\xEF\xBB\xBF%d\r\n%d\r\n%d\r\n%d\r\n' "$@" >"$dat"
+    if ! start_viewer || ! wait_for 10 framed; then
+      echo "FAIL $name run $i: the window did not open" >&2
+      failures=$((failures + 1))
+      return
+    fi
+    frame_bytes >"$before"
+    xdotool windowmove --sync "$wid" $((100 + 40 * i)) $((80 + 30 * i)) >/dev/null
+    xdotool windowsize --sync "$wid" $((450 + 20 * i)) $((350 + 10 * i)) >/dev/null
+    if ! wait_for 5 frame_left "$before"; then
+      echo "FAIL $name run $i: the window did not move" >&2
+      failures=$((failures + 1))
+      close_viewer || true
+      return
+    fi
+    frame_bytes >"$work/moved"
+    if ! close_viewer; then
+      echo "FAIL $name run $i: the window did not close" >&2
+      failures=$((failures + 1))
+      return
+    fi
+    if ! cmp -s "$dat" "$work/moved"; then
+      echo "FAIL $name run $i: not where the window was when it closed" >&2
+      echo "  expected: $(show "$work/moved")" >&2
+      echo "  written:  $(show "$dat")" >&2
+      failures=$((failures + 1))
+      return
+    fi
+  done
+  echo "ok $name: moved and resized by the user, where it was left is written"
 }
 
-# Once the window stands, what the user does with it is what is kept.
-if start_viewer; then
-  sleep 1
-  xdotool windowmove --sync "$wid" 300 220 >/dev/null
-  xdotool windowsize --sync "$wid" 600 450 >/dev/null
-  sleep 0.5
-  frame_bytes >"$work/moved"
-  if ! close_viewer; then
-    echo "FAIL moved by the user: the window did not close" >&2
-    failures=$((failures + 1))
-  elif cmp -s "$dat" "$work/given" || ! cmp -s "$dat" "$work/moved"; then
-    echo "FAIL moved by the user: the new place was not written" >&2
-    echo "  expected: $(show "$work/moved")" >&2
-    echo "  written:  $(show "$dat")" >&2
-    failures=$((failures + 1))
-  else
-    echo "ok moved by the user: the new place was written"
-  fi
-else
-  echo "FAIL moved by the user: the window did not open" >&2
-  failures=$((failures + 1))
-fi
+moved "on the screen" 200 150 500 400
+moved "off the screen" 5000 3000 500 400
+moved "negative" -300 -200 400 300
+moved "larger than the screen" 0 0 3000 2500
 
 if ((failures)); then
   echo "placement under a window manager: $failures series failed"

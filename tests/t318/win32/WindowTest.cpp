@@ -737,6 +737,28 @@ TEST(Window, EscapeAndAltNDoNothing) {
   EXPECT_EQ(folder.Placement(), "100\r\n120\r\n400\r\n300\r\n");
 }
 
+// Letters typed in the tree search it and press no button (Y is OK's
+// letter, C collapse's); Enter with Ctrl, Shift or Alt presses nothing, as
+// in the Qt window. Alt+C afterwards shows the keys before it were read.
+TEST(Window, LettersInTheTreeAndEnterWithModifiersPressNothing) {
+  ViewerFolder folder;
+  folder.Write("t318.dat", "100\r\n120\r\n400\r\n300\r\n");
+  Viewer viewer(folder.path());
+  ASSERT_TRUE(viewer.open());
+  ASSERT_TRUE(viewer.Activate());
+  ASSERT_EQ(viewer.Focus(), viewer.tree());
+  Chord({'Y'});
+  Chord({'C'});
+  Chord({VK_CONTROL, VK_RETURN});
+  Chord({VK_SHIFT, VK_RETURN});
+  Chord({VK_MENU, VK_RETURN});
+  ASSERT_TRUE(viewer.AllGroups(true));
+  Chord({VK_MENU, 'C'});
+  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
+  EXPECT_TRUE(viewer.Running());
+  EXPECT_EQ(folder.Placement(), "100\r\n120\r\n400\r\n300\r\n");
+}
+
 // Every way of closing writes the placement.
 TEST(Window, ClosesByOkEnterCloseBoxAndAltF4) {
   const struct {
@@ -808,6 +830,16 @@ TEST(Window, PlacementFileCases) {
        "60\r\n70\r\n340\r\n260\r\n9\r\n",
        {60, 70, 340, 260},
        Placement(60, 70, 340, 260)},
+      // Sizes within the 1280 x 1024 desktop, as the Qt window takes them;
+      // the window system itself keeps coordinates to 16 bits.
+      {"extremes",
+       "-2147483648\r\n2147483647\r\n2147483647\r\n2147483647\r\n",
+       {-32768, 32767, 1280, 1024},
+       Placement(-32768, 32767, 1280, 1024)},
+      {"larger than the desktop",
+       Placement(10, 20, 5000, 4000),
+       {10, 20, 1280, 1024},
+       Placement(10, 20, 1280, 1024)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
