@@ -3,8 +3,10 @@
 // comparison of both with the C library's correctly rounded conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>     // std::copy
+#include <array>         // the generated number's text
 #include <bit>           // std::bit_cast
-#include <charconv>      // std::from_chars
+#include <charconv>      // std::from_chars, std::to_chars
 #include <climits>       // INT_MIN, INT_MAX
 #include <cmath>         // std::isinf
 #include <cstdint>       // std::uint64_t, std::int64_t
@@ -120,8 +122,9 @@ TEST(NumberEdgesTest, HelpersAndByteReaderGiveTheLiteralValues) {
 
 // The correctly rounded value by the C library, with the system's rule for
 // what lies beyond the range of a double. The generated numbers stay far
-// from both ends of the range, where the table above looks.
-double Reference(const std::string& s) {
+// from both ends of the range, where the table above looks. `s` ends in a
+// NUL.
+double Reference(std::string_view s) {
 #ifdef _WIN32
   // The Windows C library's strtod does not round correctly everywhere.
   double v = 0.0;
@@ -129,7 +132,7 @@ double Reference(const std::string& s) {
   if (res.ec != std::errc()) return 0.0;
   return v;
 #else
-  const double v = std::strtod(s.c_str(), nullptr);
+  const double v = std::strtod(s.data(), nullptr);
   return std::isinf(v) ? 0.0 : v;
 #endif
 }
@@ -137,37 +140,49 @@ double Reference(const std::string& s) {
 // A decimal in the file's usual form: an optional "-", 1 to 24 digits (most
 // often 15 to 20) with a point anywhere after the first, sometimes an
 // exponent; a quarter of them are 2^53 give or take a little, with a point.
-std::string RandomDecimal(std::mt19937_64& rng) {
-  std::string digits;
+// Written into `out` (with a NUL after it, for strtod), without allocating,
+// so that the sanitizer build runs as many quickly.
+std::string_view RandomDecimal(std::mt19937_64& rng,
+                               std::array<char, 64>& out) {
   const auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+  char digits[32];
+  int length = 0;
   if (pick(4) == 0) {
     const std::uint64_t m = (std::uint64_t{1} << 53) + rng() % 64 - 32;
-    digits = std::to_string(m);
+    length = static_cast<int>(
+        std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
   } else {
-    const int length = pick(2) ? 15 + pick(6) : 1 + pick(24);
+    length = pick(2) ? 15 + pick(6) : 1 + pick(24);
     for (int k = 0; k < length; ++k)
-      digits +=
+      digits[k] =
           static_cast<char>('0' + (k == 0 && pick(8) ? 1 + pick(9) : pick(10)));
   }
-  std::string s = pick(2) ? "-" : "";
-  const int point =
-      pick(4) == 0 ? 0 : 1 + pick(static_cast<int>(digits.size()));
-  if (point == 0) {
-    s += digits;
-  } else {
-    s += digits.substr(0, point) + "." + digits.substr(point);
+  char* p = out.data();
+  if (pick(2)) *p++ = '-';
+  const int point = pick(4) == 0 ? 0 : 1 + pick(length);
+  for (int k = 0; k < length; ++k) {
+    if (k == point) *p++ = '.';
+    *p++ = digits[k];
   }
-  if (pick(5) == 0) s += "e" + std::to_string(pick(61) - 30);
-  return s;
+  if (point == length) *p++ = '.';
+  if (pick(5) == 0) {
+    *p++ = 'e';
+    p = std::to_chars(p, out.data() + out.size() - 1, pick(61) - 30).ptr;
+  }
+  *p = '\0';
+  return {out.data(), static_cast<std::size_t>(p - out.data())};
 }
 
 TEST(NumberEdgesTest, RandomDecimalsReadAsTheCLibraryRoundsThem) {
   std::mt19937_64 rng(20240607);
+  std::array<char, 64> text;
+  std::array<char16_t, 64> wide;
   for (int i = 0; i < 300000; ++i) {
-    const std::string s = RandomDecimal(rng);
+    const std::string_view s = RandomDecimal(rng, text);
+    std::copy(s.begin(), s.end(), wide.begin());
     const double expected = Reference(s);
-    const double bytes = t318::text::ReadReal(std::string_view(s));
-    const double helper = ToReal(Widen(s));
+    const double bytes = t318::text::ReadReal(s);
+    const double helper = ToReal(std::u16string_view(wide.data(), s.size()));
     if (Bits(bytes) != Bits(expected) || Bits(helper) != Bits(expected)) {
       ADD_FAILURE() << "\"" << s << "\": file reader " << bytes << ", ToReal "
                     << helper << ", C library " << expected;
