@@ -27,7 +27,10 @@ mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 wineboot -i </dev/null >/dev/null 2>&1
-ctest --preset windows -j "$jobs"
+# Every test is an entry of its own; the report names those that were
+# skipped (scripts/skipped-tests.sh).
+ctest --preset windows -j "$jobs" \
+  --output-junit "$root/build/windows/ctest-report.xml"
 test_seconds=$((SECONDS - start))
 
 # The .zip for users: t318.exe and jww2svg.exe with their text, nothing else.

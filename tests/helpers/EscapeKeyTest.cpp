@@ -45,14 +45,6 @@ TEST_F(EscapeKeyTest, SetEscapeProbeReturnsThePreviousProbe) {
 
 #ifdef _WIN32
 
-TEST(EscapeKeyDeathTest, WithoutADisplayTheKeyboardAnswersFalse) {
-  GTEST_SKIP() << "Windows asks the desktop's keyboard, not an X display";
-}
-
-TEST(EscapeKeyDeathTest, AnUnreachableDisplayAnswersFalse) {
-  GTEST_SKIP() << "Windows asks the desktop's keyboard, not an X display";
-}
-
 // Nobody holds Escape while the tests run; asking twice changes nothing, as
 // a key press that has ended is not remembered.
 TEST_F(EscapeKeyTest, TheKeyboardAnswersFalseWhileNoKeyIsHeld) {

@@ -3,16 +3,28 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <sys/mount.h>  // mount, umount2
+#include <fcntl.h>         // AT_EMPTY_PATH
+#include <sys/mount.h>     // mount, umount2
+#include <sys/resource.h>  // setrlimit
+#include <sys/stat.h>      // fstatat
+#include <unistd.h>        // truncate
+
+#include <cstdio>  // std::snprintf
+
+#include <csignal>  // SIGXFSZ
 #endif
 
+#include <algorithm>   // std::count
 #include <atomic>      // the race's stop flag
 #include <cerrno>      // errno
+#include <cinttypes>   // std::strtoumax
 #include <climits>     // INT_MIN, INT_MAX
 #include <cmath>       // NaN, infinity
+#include <cstdlib>     // std::getenv
 #include <filesystem>  // paths
 #include <limits>      // std::numeric_limits
 #include <numeric>     // std::accumulate
+#include <optional>    // what a read gave
 #include <string>      // std::string
 #include <thread>      // the file that comes and goes
 #include <vector>      // value lists
@@ -22,6 +34,7 @@
 #include "TestSupport.h"
 #include "support/EscapeScope.h"
 #include "support/KindCounts.h"
+#include "sys/FileIO.h"
 
 namespace {
 
@@ -45,6 +58,34 @@ struct Snapshot {
   int lines;
 };
 
+#ifndef _WIN32
+// Limits the size of the files this process writes and ignores the signal
+// that going past it sends, so that the write fails instead; both are put
+// back when the object goes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    active_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+#endif
+
 void FillCommands(TJGdata& j, int lines) {
   j.S_Init();
   for (int i = 0; i < lines; ++i) j.S_Line(i, 0, i, 1000.125 + i);
@@ -52,6 +93,8 @@ void FillCommands(TJGdata& j, int lines) {
 
 // Reads the same name again and again while another thread makes the file
 // appear and disappear: every read either takes the whole file or nothing.
+// Reading goes on until both have happened, so that neither branch goes
+// untested.
 TEST(FaultTest, FileThatVanishesWhileItIsRead) {
   ScratchDir dir;
   const fs::path present = dir.Write("JWC_TEMP.TXT", kTempFile);
@@ -65,13 +108,15 @@ TEST(FaultTest, FileThatVanishesWhileItIsRead) {
     }
   });
   int read = 0;
-  for (int i = 0; i < 2000; ++i) {
+  int missed = 0;
+  for (int i = 0; i < 200000 && (read == 0 || missed == 0); ++i) {
     TJGdata j;
     if (j.OpenTempFile(present)) {
       ++read;
       ASSERT_EQ(j.EntN, 3);
       ASSERT_EQ(j.LGrpName[1], u"G");
     } else {
+      ++missed;
       ASSERT_EQ(j.EntN, 0);
       ASSERT_EQ(j.LGrpStat[1], 0);
       ASSERT_FALSE(j.MojiCode);
@@ -79,8 +124,58 @@ TEST(FaultTest, FileThatVanishesWhileItIsRead) {
   }
   stop = true;
   toggler.join();
-  RecordProperty("reads", read);
+  EXPECT_GT(read, 0) << "the file was never read";
+  EXPECT_GT(missed, 0) << "the file was never gone";
 }
+
+#ifndef _WIN32
+// The size check of the file reader, taken over: when armed, the file is cut
+// to `shrinkTo` bytes right after its size was asked, so that the size said
+// is more than the file holds when it is read.
+std::atomic<long> shrinkTo{-1};
+std::atomic<int> shrunk{0};
+}  // namespace
+
+extern "C" int fstat(int fd, struct stat* st) noexcept {
+  const int rc = ::fstatat(fd, "", st, AT_EMPTY_PATH);
+  const long to = shrinkTo.exchange(-1);
+  if (rc == 0 && to >= 0 && S_ISREG(st->st_mode)) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    if (::truncate(link, to) == 0) ++shrunk;
+  }
+  return rc;
+}
+
+namespace {
+
+// A file cut short between its size check and its read is read as it then
+// is, never with bytes from nowhere after its end.
+TEST(FaultTest, FileThatShrinksBetweenItsSizeAndItsRead) {
+  ScratchDir dir;
+  std::string full;
+  for (int i = 0; full.size() < 100000; ++i)
+    full += "ci " + std::to_string(i) + " 0 5\r\n";
+  const std::size_t cut = full.rfind("ci ", full.size() / 3);
+  const fs::path file = dir.Write("JWC_TEMP.TXT", full);
+
+  shrunk = 0;
+  shrinkTo = static_cast<long>(cut);
+  const std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
+  ASSERT_EQ(shrunk, 1) << "the reader no longer asks fstat for the size";
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->size(), cut);
+  EXPECT_TRUE(full.compare(0, cut, *bytes) == 0);
+
+  dir.Write("JWC_TEMP.TXT", full);
+  shrunk = 0;
+  shrinkTo = static_cast<long>(cut);
+  TJGdata j;
+  ASSERT_TRUE(j.OpenTempFile(file));
+  ASSERT_EQ(shrunk, 1);
+  EXPECT_EQ(j.EntN, std::count(full.begin(), full.begin() + cut, '\n'));
+}
+#endif
 
 TEST(FaultTest, CommandFileWhoseFolderIsAFile) {
   ScratchDir dir;
@@ -93,10 +188,11 @@ TEST(FaultTest, CommandFileWhoseFolderIsAFile) {
   EXPECT_EQ(Snapshot(j), before);
 }
 
+#ifndef _WIN32
 // /dev/full takes the open and refuses every write. The device itself must
 // survive the clean-up of a failed write.
 TEST(FaultTest, FullDeviceFailsAndIsLeftAlone) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(fs::is_character_file("/dev/full"));
   for (bool utf8 : {false, true}) {
     TJGdata j;
     j.MojiCode = utf8;
@@ -111,9 +207,6 @@ TEST(FaultTest, FullDeviceFailsAndIsLeftAlone) {
 // A small memory-backed disk that fills up half way through the file: the
 // partly written file is removed. Needs the right to mount (root in CI).
 TEST(FaultTest, DiskFullRemovesThePartlyWrittenFile) {
-#ifdef _WIN32
-  GTEST_SKIP() << "no small disk to mount on Windows";
-#else
   ScratchDir dir;
   const fs::path mountPoint = dir.path() / "small";
   fs::create_directory(mountPoint);
@@ -132,7 +225,42 @@ TEST(FaultTest, DiskFullRemovesThePartlyWrittenFile) {
   EXPECT_TRUE(small.SaveTempFile(target));
   EXPECT_GT(fs::file_size(target), 0u);
   ::umount2(mountPoint.c_str(), MNT_DETACH);
+}
 #endif
+
+// A limit on the size of files this process writes (RLIMIT_FSIZE on Linux;
+// under Wine the test's own entry runs the program under the same limit, so
+// Wine's WriteFile fails half way): the write stops part way through and
+// the partly written file is removed. Needs no privileges.
+TEST(FaultTest, FileSizeLimitRemovesThePartlyWrittenFile) {
+  constexpr std::uintmax_t kLimit = 64 * 1024;
+#ifdef _WIN32
+  const char* limit = std::getenv("T318_FILE_SIZE_LIMIT");
+  if (limit == nullptr || std::strtoumax(limit, nullptr, 10) != kLimit)
+    GTEST_SKIP() << "runs in its own ctest entry, under a file size limit of "
+                 << kLimit << " bytes";
+#else
+  FileSizeLimit limit(kLimit);
+  ASSERT_TRUE(limit.active()) << "setrlimit: errno " << errno;
+#endif
+  ScratchDir dir;
+  const fs::path target = dir.path() / "out.txt";
+  for (bool utf8 : {false, true}) {
+    SCOPED_TRACE(utf8);
+    TJGdata j;
+    j.MojiCode = utf8;
+    FillCommands(j, 20000);  // far more than the limit
+    const Snapshot before(j);
+    EXPECT_FALSE(j.SaveTempFile(target));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(Snapshot(j), before);
+  }
+  // A file below the limit is written in full.
+  TJGdata small;
+  FillCommands(small, 10);
+  EXPECT_TRUE(small.SaveTempFile(target));
+  EXPECT_GT(fs::file_size(target), 0u);
+  EXPECT_LT(fs::file_size(target), kLimit);
 }
 
 // Every writer, adder and setter with extreme integers and non-finite reals;

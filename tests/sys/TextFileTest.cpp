@@ -368,10 +368,12 @@ TEST(TextFileTest, WriteFileBytesFailsWithoutLeavingAFile) {
   EXPECT_FALSE(t318::sys::WriteFileBytes("", "hq\r\n"));
 }
 
+#ifndef _WIN32
 TEST(TextFileTest, WriteFileBytesToAFullDeviceFailsAndLeavesTheDevice) {
-  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_FALSE(t318::sys::WriteFileBytes("/dev/full", "hq\r\n"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
+#endif
 
 }  // namespace
