@@ -172,6 +172,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   QWindow* window = windowHandle();
+  // A window manager that frames the window only after it was first exposed
+  // changes the frame's size late: the placement asked for is applied again
+  // for the new frame, as no user can have moved an unframed window.
+  if (!settling && watched == window && appliedMargins.isNull() &&
+      !window->frameMargins().isNull())
+    settling = true;
   if (settling && watched == window) {
     switch (event->type()) {
       case QEvent::Move:

@@ -14,6 +14,9 @@ constexpr UINT_PTR kSubclassId = 1;
 constexpr int kPadding = 4;       // inside the border, around the contents
 constexpr int kGap = 4;           // between the text and the thumbnail
 constexpr int kBelowCursor = 20;  // the tip's top under the pointer
+// Right of the pointer too, so that moving down onto the next node does not
+// land on the tip, which would take the pointer from the tree.
+constexpr int kRightOfCursor = 16;
 constexpr wchar_t kDefaultFont[] = L"Tahoma";
 constexpr COLORREF kFrame = RGB(160, 160, 160);
 
@@ -186,7 +189,8 @@ void TreeTip::Show(HTREEITEM item, POINT client) {
   int top = at.y + kBelowCursor;
   if (top + height > work.bottom) top = at.y - height - kPadding;
   const int left = std::max<int>(
-      work.left, std::min<int>(at.x, static_cast<int>(work.right) - width));
+      work.left, std::min<int>(at.x + kRightOfCursor,
+                               static_cast<int>(work.right) - width));
   top = std::max<int>(work.top, top);
 
   shown_ = item;
