@@ -281,9 +281,13 @@ void TForm1::ApplyPlacement() {
 // While the window is settling, the window system may still report a frame
 // that it has not yet moved to the place asked for.
 QRect TForm1::OuterFrame() const {
-  if (settling && askedClient.isValid())
-    return askedClient.marginsAdded(appliedMargins);
   const QWindow* window = windowHandle();
+  // Framed after it settled, and not yet placed again for the frame: it is
+  // still where it was asked to be.
+  const bool framedLate =
+      window && appliedMargins.isNull() && !window->frameMargins().isNull();
+  if ((settling || framedLate) && askedClient.isValid())
+    return askedClient.marginsAdded(appliedMargins);
   return window ? window->frameGeometry() : frameGeometry();
 }
 
