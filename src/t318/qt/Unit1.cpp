@@ -185,7 +185,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Expose:
         if (window->frameMargins() != appliedMargins)
           ApplyPlacement();
-        else if (window->isExposed())
+        // Wherever the window manager put it, but only once it has taken
+        // the size asked for with this frame.
+        else if (window->isExposed() &&
+                 window->geometry().size() == askedClient.size())
           settling = false;
         break;
       default:
