@@ -23,36 +23,49 @@ stop_x_session() {
 }
 
 start_x_session() {
-  local work=$1 _
+  local work=$1 attempt
+  # A busy machine sometimes loses a fresh server or window manager at its
+  # start; a session that did not come up is started again, a few times.
+  for attempt in 1 2 3; do
+    if try_x_session "$work" "$attempt"; then return 0; fi
+    stop_x_session
+    x_session_pids=()
+  done
+  echo "the X session did not start:" >&2
+  cat "$work"/xvfb.*.log "$work"/openbox.*.log >&2 2>/dev/null || true
+  exit 1
+}
+
+try_x_session() {
+  local work=$1 attempt=$2 _
+  rm -f "$work/display"
   # The server picks a free display itself and names it once it is ready.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
+    3>"$work/display" 2>"$work/xvfb.$attempt.log" &
   x_session_pids+=($!)
   for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "${x_session_pids[0]}" 2>/dev/null || break
+    grep -q . "$work/display" 2>/dev/null && break
+    kill -0 "${x_session_pids[0]}" 2>/dev/null || return 1
     sleep 0.1
   done
-  if ! [ -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
+  grep -q . "$work/display" 2>/dev/null || return 1
   export DISPLAY=":$(head -1 "$work/display")"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  x_session_pids+=($!)
-  for _ in $(seq 300); do
-    wm_up && break
-    kill -0 "${x_session_pids[1]}" 2>/dev/null || break
+  # Clients are let in only once the server answers one.
+  for _ in $(seq 100); do
+    xprop -root >/dev/null 2>&1 && break
     sleep 0.1
   done
-  if ! wm_up; then
-    echo "openbox did not start:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-  fi
+  xprop -root >/dev/null 2>&1 || return 1
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  openbox --sm-disable >"$work/openbox.$attempt.log" 2>&1 &
+  x_session_pids+=($!)
+  for _ in $(seq 300); do
+    wm_up && return 0
+    kill -0 "${x_session_pids[1]}" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  wm_up
 }
 
 # The window manager is up once it announces itself on the root window.
