@@ -388,6 +388,16 @@ class Unit1Test : public QObject {
     QCOMPARE(ReadBytes(DatFile()), PlacementBytes(50, 50, 320, 240));
   }
 
+  // Closed before the window system has placed and framed the window: what
+  // was asked for is written, not where the window happened to be yet.
+  void closingAtOnce() {
+    QVERIFY(WriteBytes(DatFile(), PlacementBytes(100, 120, 400, 300)));
+    TForm1 form;
+    form.show();
+    QVERIFY(form.close());
+    QCOMPARE(ReadBytes(DatFile()), PlacementBytes(100, 120, 400, 300));
+  }
+
   // Escape has no cancel button behind it, and the hidden cancel button's
   // accelerator does nothing either.
   void notClosing_data() {
@@ -410,7 +420,12 @@ class Unit1Test : public QObject {
       form.findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus();
     QTest::keyClick(form.windowHandle(), Qt::Key(key),
                     Qt::KeyboardModifiers(modifiers));
-    QTest::qWait(300);  // longer than an accelerator's press animation
+    // An accelerator would have pressed its button down at once and closes
+    // the window only after its animation; whatever the key posted has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (const auto* button : form.findChildren<QAbstractButton*>())
+      QVERIFY2(!button->isDown(), qPrintable(button->objectName()));
     QVERIFY(form.isVisible());
     QVERIFY(!form.OKflag);
     QVERIFY(form.JG);
