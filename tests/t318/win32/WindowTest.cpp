@@ -94,6 +94,13 @@ std::string Placement(int left, int top, int width, int height) {
          "\r\n";
 }
 
+// Where the window stands, as the window system has it.
+RECT Outer(HWND form) {
+  RECT frame = {};
+  GetWindowRect(form, &frame);
+  return frame;
+}
+
 INPUT Key(WORD key, bool up) {
   INPUT input = {};
   input.type = INPUT_KEYBOARD;
@@ -721,20 +728,32 @@ TEST(Window, TabOrderIsTreeThenOk) {
 }
 
 // Escape, Alt+N and the hidden cancel button leave the window open and the
-// placement file as it was; a key pressed after them shows they were read.
+// placement file as it was, with the focus in the tree or on OK; a key
+// pressed after them shows they were read.
 TEST(Window, EscapeAndAltNDoNothing) {
-  ViewerFolder folder;
-  folder.Write("t318.dat", "100\r\n120\r\n400\r\n300\r\n");
-  Viewer viewer(folder.path());
-  ASSERT_TRUE(viewer.open());
-  ASSERT_TRUE(viewer.Activate());
-  Chord({VK_ESCAPE});
-  Chord({VK_MENU, 'N'});
-  SendMessageW(viewer.Control(L"Button2"), BM_CLICK, 0, 0);
-  Chord({VK_MENU, 'C'});
-  ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
-  EXPECT_TRUE(viewer.Running());
-  EXPECT_EQ(folder.Placement(), "100\r\n120\r\n400\r\n300\r\n");
+  const struct {
+    const char* name;
+    const wchar_t* control;
+  } focuses[] = {{"focus in the tree", L"TreeView1"},
+                 {"focus on OK", L"Button1"}};
+  for (const auto& focus : focuses) {
+    SCOPED_TRACE(focus.name);
+    ViewerFolder folder;
+    folder.Write("t318.dat", "100\r\n120\r\n400\r\n300\r\n");
+    Viewer viewer(folder.path());
+    ASSERT_TRUE(viewer.open());
+    ASSERT_TRUE(viewer.Activate());
+    const HWND control = viewer.Control(focus.control);
+    if (viewer.Focus() != control) Chord({VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return viewer.Focus() == control; }));
+    Chord({VK_ESCAPE});
+    Chord({VK_MENU, 'N'});
+    SendMessageW(viewer.Control(L"Button2"), BM_CLICK, 0, 0);
+    Chord({VK_MENU, 'C'});
+    ASSERT_TRUE(WaitUntil([&] { return viewer.AllGroups(false); }));
+    EXPECT_TRUE(viewer.Running());
+    EXPECT_EQ(folder.Placement(), "100\r\n120\r\n400\r\n300\r\n");
+  }
 }
 
 // Letters typed in the tree search it and press no button (Y is OK's
@@ -885,10 +904,12 @@ TEST(Window, TenUntouchedRunsKeepThePlacement) {
     const char* name;
     std::optional<std::string> file;
     std::string kept;
+    std::string frame;
   } cases[] = {
-      {"no file at start", std::nullopt, Placement(50, 50, 320, 240)},
+      {"no file at start", std::nullopt, Placement(50, 50, 320, 240),
+       "50,50 320x240"},
       {"given file", Placement(200, 150, 500, 400),
-       Placement(200, 150, 500, 400)},
+       Placement(200, 150, 500, 400), "200,150 500x400"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -898,12 +919,52 @@ TEST(Window, TenUntouchedRunsKeepThePlacement) {
       SCOPED_TRACE("run " + std::to_string(run));
       Viewer viewer(folder.path());
       ASSERT_TRUE(viewer.open());
-      if (run % 2 == 0) Sleep(500);
+      // Every other run waits until the window stands where the file says.
+      if (run % 2 == 0) {
+        EXPECT_TRUE(
+            WaitUntil([&] { return Show(Outer(viewer.form())) == c.frame; }));
+      }
       ASSERT_TRUE(viewer.Activate());
       Chord({VK_RETURN});
       ASSERT_TRUE(viewer.WaitForExit());
       ASSERT_EQ(folder.Placement(), c.kept);
     }
+  }
+}
+
+// Moved and resized once it stands, from a table of start placements, the
+// window writes the frame it had when it closed, as the window system has it.
+TEST(Window, MovedAndResizedKeepsWhereItWasLeft) {
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"on the screen", Placement(200, 150, 500, 400)},
+      {"off the screen", Placement(5000, 3000, 500, 400)},
+      {"negative", Placement(-300, -200, 400, 300)},
+      {"larger than the desktop", Placement(0, 0, 3000, 2500)},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++run;
+    ViewerFolder folder;
+    folder.Write("t318.dat", c.file);
+    Viewer viewer(folder.path());
+    ASSERT_TRUE(viewer.open());
+    ASSERT_TRUE(viewer.Activate());
+    const Frame moved{100 + 40 * run, 80 + 30 * run, 450 + 20 * run,
+                      350 + 10 * run};
+    SetWindowPos(viewer.form(), nullptr, moved.left, moved.top, moved.width,
+                 moved.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitUntil([&] {
+      return Show(Outer(viewer.form())) == Show(moved);
+    })) << Show(Outer(viewer.form()));
+    ASSERT_TRUE(viewer.Activate());
+    Chord({VK_RETURN});
+    ASSERT_TRUE(viewer.WaitForExit());
+    EXPECT_EQ(folder.Placement(),
+              Placement(moved.left, moved.top, moved.width, moved.height));
   }
 }
 

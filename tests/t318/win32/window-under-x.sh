@@ -2,7 +2,8 @@
 # Runs the Windows window's test program under Wine on a private X screen,
 # twice: every test in a Wine desktop of its own (one X window in which Wine
 # is the window manager, as Windows is), then the untouched open/close runs
-# again with t318.exe's window managed by openbox, a real X window manager.
+# again and the window moved and resized, with t318.exe's window managed by
+# openbox, a real X window manager.
 # Exits 77 (skipped) when Xvfb or openbox is missing. The Wine environment
 # (WINEPREFIX, locale) comes from the caller.
 # Usage: window-under-x.sh WINE window_test.exe t318.exe
@@ -48,4 +49,5 @@ echo "== managed by openbox"
 own_prefix="$work/prefix"
 export WINEPREFIX=$own_prefix
 "$wine" wineboot -i </dev/null >/dev/null 2>&1
-"$wine" "$test_exe" "$viewer" --gtest_filter='Window.TenUntouchedRuns*'
+"$wine" "$test_exe" "$viewer" \
+  --gtest_filter='Window.TenUntouchedRuns*:Window.MovedAndResized*'
