@@ -175,10 +175,23 @@ class Viewer {
     startup.cb = sizeof startup;
     const auto started = std::chrono::steady_clock::now();
     std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr,
-                        FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &process_)) {
-      ADD_FAILURE() << "t318.exe did not start: " << GetLastError();
+    // Wine now and then fails to start a process just after another one
+    // ended (error 1359); a real failure fails every attempt.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr,
+                         FALSE, 0, nullptr, folder.c_str(), &startup,
+                         &process_)) {
+        error = 0;
+        break;
+      }
+      error = GetLastError();
+      std::cout << "[ info     ] t318.exe did not start (" << error
+                << "), trying again\n";
+      Sleep(200);
+    }
+    if (error) {
+      ADD_FAILURE() << "t318.exe did not start: " << error;
       return;
     }
     WaitUntil([&] { return (form_ = FindForm()) != nullptr; });
