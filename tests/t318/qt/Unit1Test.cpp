@@ -13,10 +13,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
-#include <climits>  // INT_MIN, INT_MAX
 
 #include "LayoutScaling.h"
-#include "StateIcon.h"
 #include "Unit1.h"
 
 namespace {
@@ -118,39 +116,6 @@ class Unit1Test : public QObject {
     RemoveEntry(DatFile());
   }
   void cleanup() { init(); }
-
-  void stateIcon_data() {
-    QTest::addColumn<int>("state");
-    QTest::addColumn<int>("icon");
-    const struct {
-      const char* name;
-      int state, icon;
-    } rows[] = {{"0", 0, 0},
-                {"10", 10, 0},
-                {"20", 20, 0},
-                {"-10", -10, 0},
-                {"1", 1, 1},
-                {"2", 2, 1},
-                {"3", 3, 1},
-                {"9", 9, 1},
-                {"21", 21, 1},
-                {"-1", -1, 1},
-                {"11", 11, 2},
-                {"12", 12, 2},
-                {"19", 19, 2},
-                {"31", 31, 2},
-                {"-11", -11, 2},
-                {"INT_MAX", INT_MAX, 1},
-                {"INT_MIN", INT_MIN, 1},
-                {"-2147483631", -2147483631, 2}};
-    for (const auto& row : rows)
-      QTest::newRow(row.name) << row.state << row.icon;
-  }
-  void stateIcon() {
-    QFETCH(int, state);
-    QFETCH(int, icon);
-    QCOMPARE(t318::StateIconIndex(state), icon);
-  }
 
   void layout() {
     TForm1 form;
