@@ -183,13 +183,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Expose:
-        if (window->frameMargins() != appliedMargins)
+        if (window->frameMargins() != appliedMargins) {
           ApplyPlacement();
-        // Wherever the window manager put it, but only once it has taken
-        // the size asked for with this frame.
-        else if (window->isExposed() &&
-                 window->geometry().size() == askedClient.size())
+        } else if (window->geometry().size() != askedClient.size()) {
+          // The window system's answer to an earlier request, or one that
+          // ignored the placement: asked again when it comes as a resize.
+          if (event->type() == QEvent::Resize && sizeRetries > 0) {
+            --sizeRetries;
+            ApplyPlacement();
+          } else if (event->type() == QEvent::Resize) {
+            settling = false;
+          }
+        } else if (window->isExposed()) {
+          // Wherever the window manager put it, but only once it has taken
+          // the size asked for with this frame.
           settling = false;
+        }
         break;
       default:
         break;

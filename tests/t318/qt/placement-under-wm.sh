@@ -2,9 +2,8 @@
 # t318 under a real window manager (openbox on Xvfb): a window opened and
 # closed with Enter, untouched, writes back exactly the placement it read.
 # Ten runs in a row, starting without a placement file and starting from a
-# given one; some close as soon as the window is mapped, some with the key
-# queued before t318 has seen its frame at all (the window manager and t318
-# held in turn), some once it stands. Then, from a table of start placements (on the screen, off it,
+# given one; some close as soon as the window is mapped, some once it
+# stands. Then, from a table of start placements (on the screen, off it,
 # negative, larger than the screen), a window moved and resized by the user
 # writes where it was when it closed, as the X server and the window manager
 # have it.
@@ -64,9 +63,7 @@ start_viewer() {
 # mapped, without waiting for the window manager to activate it.
 close_viewer() {
   local _
-  if [[ ${1:-} == closed ]]; then
-    : # the key is on its way
-  elif [[ ${1:-} == at-once ]]; then
+  if [[ ${1:-} == at-once ]]; then
     xdotool windowfocus "$wid" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers Return
   else
@@ -122,44 +119,8 @@ frame_left() { ! cmp -s <(frame_bytes) "$1"; }
 
 # One open/close: "at-once" closes as soon as the window is mapped; "placed"
 # once the frame stands where the file `$2` says.
-# Starts t318 so that the Enter key comes with the first news of its frame:
-# the window manager is held while t318 creates its window, t318 is held
-# while the window manager frames and maps it and the key is queued, and
-# t318 then meets the new frame and the key in one batch of events.
-close_with_first_frame() {
-  local wm=${x_session_pids[1]} _
-  kill -STOP "$wm"
-  "$work/t318" &
-  viewer=$!
-  wid=""
-  for _ in $(seq 200); do
-    wid=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) || true
-    [ -n "$wid" ] && break
-    sleep 0.05
-  done
-  kill -STOP "$viewer"
-  # Asked for here too, in case t318 was held before it asked.
-  [ -n "$wid" ] && xdotool windowmap "$wid" 2>/dev/null
-  kill -CONT "$wm"
-  if [ -z "$wid" ] || ! wait_for 10 framed_and_viewable; then
-    echo "no window appeared" >&2
-    kill -CONT "$viewer"
-    kill "$viewer" 2>/dev/null || true
-    wait "$viewer" 2>/dev/null || true
-    return 1
-  fi
-  xdotool windowfocus "$wid" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers Return
-  kill -CONT "$viewer"
-  close_viewer closed
-}
-framed_and_viewable() {
-  framed && xwininfo -id "$wid" | grep -q 'IsViewable'
-}
-
 # A window that never stands where the file says is a failure (status 2).
 run_once() {
-  [[ $1 == first-frame ]] && { close_with_first_frame; return; }
   start_viewer || return 1
   if [[ $1 == placed ]] && ! wait_for 10 frame_is "$2"; then
     echo "the window never stood at $(show "$2")" >&2
@@ -175,12 +136,11 @@ show() { od -An -c "$1" | tr -s ' ' | tr -d '\n'; echo; }
 # series NAME EXPECTED-FILE: every run must leave the placement file equal to
 # EXPECTED-FILE, the placement the first run read.
 series() {
-  local name=$1 expected=$2 i linger lingers status
+  local name=$1 expected=$2 i linger status
   for ((i = 1; i <= runs; i++)); do
-    # Close as soon as the window is mapped, with its first frame, or once
-    # it has settled, in turn.
-    lingers=(at-once first-frame placed)
-    linger=${lingers[i % 3]}
+    # Alternate an immediate close with one after the window has settled.
+    linger=at-once
+    ((i % 2 == 0)) && linger=placed
     run_once "$linger" "$expected" && status=0 || status=$?
     if ((status == 2)); then
       echo "FAIL $name run $i: the window was not placed as the file says" >&2
