@@ -186,12 +186,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (window->frameMargins() != appliedMargins) {
           ApplyPlacement();
         } else if (window->geometry().size() != askedClient.size()) {
-          // The window system's answer to an earlier request, or one that
-          // ignored the placement: asked again when it comes as a resize.
-          if (event->type() == QEvent::Resize && sizeRetries > 0) {
+          // Not yet answered, or ignored by a window manager that was still
+          // framing the window: asked again, of the window system itself,
+          // each time the window is exposed at another size, a few times.
+          if (event->type() != QEvent::Expose || !window->isExposed()) break;
+          if (sizeRetries > 0) {
             --sizeRetries;
-            ApplyPlacement();
-          } else if (event->type() == QEvent::Resize) {
+            window->setGeometry(askedClient);
+          } else {
             settling = false;
           }
         } else if (window->isExposed()) {

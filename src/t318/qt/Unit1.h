@@ -77,8 +77,8 @@ class TForm1 : public QWidget,
   QMargins appliedMargins;
   QRect askedClient;
   bool settling = true;
-  // A window manager busy framing the window may answer a placement with
-  // the size the window had before; it is asked again, a few times only,
-  // so that one that keeps its own size cannot keep the window settling.
-  int sizeRetries = 2;
+  // A window manager busy framing the window may ignore a placement; it is
+  // asked again, a few times only, so that one that keeps its own size
+  // cannot keep the window settling.
+  int sizeRetries = 3;
 };
