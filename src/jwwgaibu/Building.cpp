@@ -5,12 +5,12 @@
 #include <vector>   // std::vector
 
 #include "Growth.h"
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
 #include "format/CommandTexts.h"
 #include "format/EntityKind.h"
-#include "format/EntityLists.h"
 #include "format/Geometry.h"
 #include "format/SolidReduction.h"
 
@@ -22,8 +22,8 @@ using namespace jwwgaibu::detail;  // kind codes, the format's vocabulary
 // caller's attributes. `at` is the caller's copy, taken before anything grew.
 template <int Kind, class Add>
 bool AddWithAttr(TJGdata& d, const TJwwEntAttr& at, Add add) {
-  auto& list = jwwgaibu::detail::EntityList<Kind>(d);
-  const int& count = jwwgaibu::detail::EntityCount<Kind>(d);
+  auto& list = jwwgaibu::KindList<Kind>(d);
+  const int& count = jwwgaibu::KindCount<Kind>(d);
   const int before = count;
   add();
   if (count == before || count <= 0) return false;
@@ -36,9 +36,9 @@ bool AddWithAttr(TJGdata& d, const TJwwEntAttr& at, Add add) {
 // range is mended by the append and the index still names the entry.
 template <int Kind>
 auto& AppendEntity(TJGdata& d) {
-  int& count = jwwgaibu::detail::EntityCount<Kind>(d);
-  auto& entry = jwwgaibu::detail::AppendEntry(
-      jwwgaibu::detail::EntityList<Kind>(d), count);
+  int& count = jwwgaibu::KindCount<Kind>(d);
+  auto& entry =
+      jwwgaibu::detail::AppendEntry(jwwgaibu::KindList<Kind>(d), count);
   d.SetEntNo(Kind, count - 1);
   d.SetEntAttr(entry.att);
   return entry;

@@ -7,11 +7,11 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
 #include "format/EntityKind.h"
-#include "format/EntityLists.h"
 
 namespace {
 
@@ -39,20 +39,12 @@ struct Overrides {
   int solidRgb;    // packed RGB of solids, used when colour is kSolidPen
 };
 
-// Counts and index entries are public fields: an entry that names no stored
-// entity is skipped instead of read.
-template <class T>
-const T* Stored(const std::vector<T>& list, int count, int no) {
-  if (no < 0 || no >= count || static_cast<std::size_t>(no) >= list.size())
-    return nullptr;
-  return &list[static_cast<std::size_t>(no)];
-}
-
-// Entry `no` of the list of kind code Kind, or nullptr.
+// Entry `no` of the list of kind code Kind, or nullptr: counts and index
+// entries are public fields, so an entry that names no stored entity is
+// skipped instead of read.
 template <int Kind>
 const auto* Stored(const TJGdata& d, int no) {
-  return Stored(jwwgaibu::detail::EntityList<Kind>(d),
-                jwwgaibu::detail::EntityCount<Kind>(d), no);
+  return jwwgaibu::detail::StoredRecord<Kind>(d, no);
 }
 
 // The positions of the order index that hold entries.

@@ -2,9 +2,9 @@
 #include <type_traits>  // std::remove_reference_t
 
 #include "Growth.h"
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "format/CommandFormat.h"
-#include "format/EntityLists.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void TJGdata::DataInit() {
   EntSunLine.x2 = 1.0;
 
   jwwgaibu::detail::ReleaseList(EntNo, EntN);
-  jwwgaibu::detail::ForEachEntityList(*this, [](int, auto& list, int& count) {
+  jwwgaibu::ForEachKindList(*this, [](auto& list, int& count, int) {
     jwwgaibu::detail::ReleaseList(list, count);
   });
   jwwgaibu::detail::ReleaseList(t_Mem, t_MemN);
@@ -81,7 +81,7 @@ void TJGdata::DataFree() {
   for (auto& name : LGrpName) std::u16string().swap(name);
   for (auto& name : LayName) std::u16string().swap(name);
   std::vector<TJwwEntNo>().swap(EntNo);
-  jwwgaibu::detail::ForEachEntityList(*this, [](int, auto& list, int&) {
+  jwwgaibu::ForEachKindList(*this, [](auto& list, int&, int) {
     std::remove_reference_t<decltype(list)>().swap(list);
   });
   std::vector<std::u16string>().swap(t_Mem);

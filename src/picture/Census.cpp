@@ -2,6 +2,7 @@
 
 #include "EntityBoxes.h"
 #include "JwwCensus.h"
+#include "JwwEntities.h"
 
 namespace jwwpicture {
 
@@ -14,10 +15,9 @@ void Tally::Add(const Tally& t) {
 
 Census TakeCensus(const TJGdata& data) {
   Census census;
-  detail::ForEachList(data, [&](const auto& list, int count, int kind) {
-    const int n = detail::Usable(list, count);
-    for (int i = 0; i < n; ++i) {
-      const auto& e = list[static_cast<std::size_t>(i)];
+  jwwgaibu::ForEachKind([&](auto k) {
+    constexpr int kind = decltype(k)::value;
+    for (const auto& e : jwwgaibu::Entities<kind>(data)) {
       const unsigned g = static_cast<unsigned>(e.att.LGrp);
       const unsigned l = static_cast<unsigned>(e.att.Lay);
       Tally& tally = g < jwwgaibu::kGroupCount && l < jwwgaibu::kLayersPerGroup
@@ -44,12 +44,8 @@ Census TakeCensus(const TJGdata& data) {
 Box EntityBox(const TJGdata& data, TJwwEntNo entity) {
   Box box;
   bool finite = false;
-  detail::ForEachList(data, [&](const auto& list, int count, int kind) {
-    if (kind != entity.yn || entity.no < 0 ||
-        entity.no >= detail::Usable(list, count))
-      return;
-    finite =
-        detail::BoxOf(data, list[static_cast<std::size_t>(entity.no)], box);
+  jwwgaibu::VisitEntity(data, entity, [&](const auto& record) {
+    finite = detail::BoxOf(data, record, box);
   });
   return finite ? box : Box{};
 }

@@ -4,6 +4,7 @@
 #include <cmath>      // std::floor, std::atan2
 
 #include "EntityBoxes.h"
+#include "JwwEntities.h"
 
 namespace jwwpicture::detail {
 
@@ -15,13 +16,6 @@ constexpr double kBlockHalf = 3.0;        // the block insert's square
 constexpr double kBlockNameHeight = 8.0;  // its name, where drawn
 constexpr double kSmallestText = 3.0;     // below: a bar, in a thumbnail
 constexpr int kBarCode = 100;             // fl of a segment-shaped solid
-
-template <class Record>
-const Record* At(const std::vector<Record>& list, int count, int index) {
-  return index >= 0 && index < Usable(list, count)
-             ? &list[static_cast<std::size_t>(index)]
-             : nullptr;
-}
 
 }  // namespace
 
@@ -47,9 +41,7 @@ int Frontend::SolidColour(const TJwwEntAttr& att, int rgb) const {
 }
 
 template <class Record>
-void Frontend::Visit(const std::vector<Record>& list, int count, int index) {
-  const Record* r = At(list, count, index);
-  if (r == nullptr) return;
+void Frontend::Visit(const Record* r) {
   const unsigned g = static_cast<unsigned>(r->att.LGrp);
   const unsigned l = static_cast<unsigned>(r->att.Lay);
   if (g >= jwwgaibu::kGroupCount || l >= jwwgaibu::kLayersPerGroup ||
@@ -67,58 +59,9 @@ void Frontend::Visit(const std::vector<Record>& list, int count, int index) {
 
 void Frontend::Entity(int position) {
   const TJwwEntNo e = data_.EntNo[static_cast<std::size_t>(position)];
-  const TJGdata& d = data_;
   entity_ = position;
   kind_ = e.yn;
-  switch (e.yn) {
-    case 1:
-      Visit(d.EntLine, d.EntLineN, e.no);
-      break;
-    case 2:
-      Visit(d.EntCirc, d.EntCircN, e.no);
-      break;
-    case 3:
-      Visit(d.EntArc, d.EntArcN, e.no);
-      break;
-    case 4:
-      Visit(d.EntText, d.EntTextN, e.no);
-      break;
-    case 5:
-      Visit(d.EntPnt, d.EntPntN, e.no);
-      break;
-    case 6:
-      Visit(d.EntMark, d.EntMarkN, e.no);
-      break;
-    case 7:
-      Visit(d.EntDim, d.EntDimN, e.no);
-      break;
-    case 8:
-      Visit(d.EntBlk, d.EntBlkN, e.no);
-      break;
-    case 9:
-      Visit(d.EntSld2, d.EntSld2N, e.no);
-      break;
-    case 10:
-      Visit(d.EntSld3, d.EntSld3N, e.no);
-      break;
-    case 11:
-      Visit(d.EntSld4, d.EntSld4N, e.no);
-      break;
-    case 12:
-      Visit(d.EntSldC, d.EntSldCN, e.no);
-      break;
-    case 13:
-      Visit(d.EntSldE, d.EntSldEN, e.no);
-      break;
-    case 14:
-      Visit(d.EntSldO, d.EntSldON, e.no);
-      break;
-    case 15:
-      Visit(d.EntSldG, d.EntSldGN, e.no);
-      break;
-    default:
-      break;
-  }
+  jwwgaibu::VisitEntity(data_, e, [this](const auto& r) { Visit(&r); });
 }
 
 void Frontend::Begin(int colour, int lineType, int wid) {

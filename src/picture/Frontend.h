@@ -34,7 +34,7 @@ class Frontend {
   void Draw(const TJwwEntSldD& e);
 
   template <class Record>
-  void Visit(const std::vector<Record>& list, int count, int index);
+  void Visit(const Record* r);
 
   // The primitive being made: its resolved properties and first point.
   void Begin(int colour, int lineType, int wid);

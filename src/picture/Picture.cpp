@@ -2,61 +2,20 @@
 
 #include "EntityBoxes.h"
 #include "Frontend.h"
+#include "JwwEntities.h"
 #include "JwwPicture.h"
 
 namespace jwwpicture {
 
 namespace {
 
-template <class Record>
-int LayerOf(const std::vector<Record>& list, int count, int index) {
-  if (index < 0 || index >= detail::Usable(list, count)) return -1;
-  const TJwwEntAttr& att = list[static_cast<std::size_t>(index)].att;
-  const unsigned g = static_cast<unsigned>(att.LGrp);
-  const unsigned l = static_cast<unsigned>(att.Lay);
-  return g < jwwgaibu::kGroupCount && l < jwwgaibu::kLayersPerGroup
-             ? static_cast<int>(g * jwwgaibu::kLayersPerGroup + l)
-             : -1;
-}
-
 int LayerOf(const TJGdata& d, TJwwEntNo e) {
-  switch (e.yn) {
-    case 1:
-      return LayerOf(d.EntLine, d.EntLineN, e.no);
-    case 2:
-      return LayerOf(d.EntCirc, d.EntCircN, e.no);
-    case 3:
-      return LayerOf(d.EntArc, d.EntArcN, e.no);
-    case 4:
-      return LayerOf(d.EntText, d.EntTextN, e.no);
-    case 5:
-      return LayerOf(d.EntPnt, d.EntPntN, e.no);
-    case 6:
-      return LayerOf(d.EntMark, d.EntMarkN, e.no);
-    case 7:
-      return LayerOf(d.EntDim, d.EntDimN, e.no);
-    case 8:
-      return LayerOf(d.EntBlk, d.EntBlkN, e.no);
-    case 9:
-      return LayerOf(d.EntSld2, d.EntSld2N, e.no);
-    case 10:
-      return LayerOf(d.EntSld3, d.EntSld3N, e.no);
-    case 11:
-      return LayerOf(d.EntSld4, d.EntSld4N, e.no);
-    case 12:
-      return LayerOf(d.EntSldC, d.EntSldCN, e.no);
-    case 13:
-      return LayerOf(d.EntSldE, d.EntSldEN, e.no);
-    case 14:
-      return LayerOf(d.EntSldO, d.EntSldON, e.no);
-    case 15:
-      return LayerOf(d.EntSldG, d.EntSldGN, e.no);
-    default:
-      return -1;
-  }
+  return jwwgaibu::EntityLayerIndex(d, e);
 }
 
-int UsableEntries(const TJGdata& d) { return detail::Usable(d.EntNo, d.EntN); }
+int UsableEntries(const TJGdata& d) {
+  return static_cast<int>(jwwgaibu::EntityOrder(d).size());
+}
 
 // Half a pixel off on a picture of a few hundred pixels is not seen, and
 // halves the points of a curve against a quarter.

@@ -5,9 +5,9 @@
 #include <array>    // std::array
 #include <cstddef>  // std::size_t
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "format/EntityKind.h"
-#include "format/EntityLists.h"
 
 namespace testsupport {
 
@@ -16,7 +16,7 @@ using KindCounts = std::array<int, jwwgaibu::detail::kKindSlots>;
 
 inline KindCounts CountsByKind(const TJGdata& d) {
   KindCounts counts{};
-  jwwgaibu::detail::ForEachEntityList(d, [&](int kind, const auto&, int count) {
+  jwwgaibu::ForEachKindList(d, [&](const auto&, int count, int kind) {
     counts[static_cast<std::size_t>(kind)] = count;
   });
   return counts;

@@ -7,7 +7,7 @@
 #include <cstdint>      // std::uint64_t
 #include <string_view>  // std::string_view
 
-#include "format/EntityLists.h"
+#include "JwwEntities.h"
 #include "read/FieldValues.h"
 #include "read/Reader.h"
 #include "read/UnitBytes.h"
@@ -107,7 +107,7 @@ std::size_t TJGdata::Reader::TallyLine(std::string_view rest, Counts& counts) {
 
 void TJGdata::Reader::Plan(const Counts& counts) {
   std::size_t total = 0;
-  jwwgaibu::detail::ForEachEntityList(d, [&](int kind, auto& list, int& count) {
+  jwwgaibu::ForEachKindList(d, [&](auto& list, int& count, int kind) {
     const std::size_t adding = counts.kinds[static_cast<std::size_t>(kind)];
     plans[static_cast<std::size_t>(kind)] =
         jwwgaibu::detail::PlanEntries(list, count, adding);
@@ -119,7 +119,7 @@ void TJGdata::Reader::Plan(const Counts& counts) {
 }
 
 void TJGdata::Reader::Close() {
-  jwwgaibu::detail::ForEachEntityList(d, [&](int kind, auto& list, int& count) {
+  jwwgaibu::ForEachKindList(d, [&](auto& list, int& count, int kind) {
     jwwgaibu::detail::ClosePlan(list, count,
                                 plans[static_cast<std::size_t>(kind)]);
   });

@@ -19,9 +19,9 @@
 #include <vector>       // entity lists
 
 #include "Growth.h"
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "format/EntityKind.h"
-#include "format/EntityLists.h"
 #include "format/SolidReduction.h"
 #include "read/LineFields.h"
 #include "read/Rule.h"
@@ -110,8 +110,8 @@ struct TJGdata::Reader {
   }
   template <int Kind>
   auto& Append() {
-    return Append(Kind, jwwgaibu::detail::EntityList<Kind>(d),
-                  jwwgaibu::detail::EntityCount<Kind>(d));
+    return Append(Kind, jwwgaibu::KindList<Kind>(d),
+                  jwwgaibu::KindCount<Kind>(d));
   }
 
   // Attribute bits and the indexed-point number serve one entity; an entity
