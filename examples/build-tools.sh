@@ -2,14 +2,16 @@
 # The commands of the tool writer's guide (docs/guide.md), in its order:
 # the library installed for Linux, an example tool built against it with
 # CMake and with pkg-config and run beside a temp file, then the same for
-# Windows, run under Wine. Run it from the top folder of the t318 sources;
-# it installs into ~/jwwgaibu and ~/jwwgaibu-win64 and works in ~/tool.
+# Windows, run under Wine; then the same for a tool on the picture library.
+# Run it from the top folder of the t318 sources; it installs into
+# ~/jwwgaibu and ~/jwwgaibu-win64 and works in ~/tool and ~/tool-windows.
 set -euo pipefail
 
-# The library for Linux: only the library, in Release.
+# The library for Linux: only the libraries (the data interface and the
+# picture library, which the component JwwGaibu installs), in Release.
 cmake -S . -B build/lib -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib --target JwwGaibu
+cmake --build build/lib --target JwwGaibu JwwPicture
 cmake --install build/lib --component JwwGaibu --prefix "$HOME/jwwgaibu"
 
 # A tool built with CMake against the installed library.
@@ -32,7 +34,7 @@ head -n 8 ~/tool/JWC_TEMP_OUT.TXT
 cmake -S . -B build/lib-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib-windows --target JwwGaibu
+cmake --build build/lib-windows --target JwwGaibu JwwPicture
 cmake --install build/lib-windows --component JwwGaibu \
   --prefix "$HOME/jwwgaibu-win64"
 
@@ -48,3 +50,28 @@ mkdir -p ~/tool-windows
 cp build/grid-windows/grid.exe examples/sample/JWC_TEMP.TXT ~/tool-windows/
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 wine ~/tool-windows/grid.exe 4 3 10
+
+# A tool on the picture library too (JwwGaibu::JwwPicture, or JwwPicture.pc,
+# which brings JwwGaibu): the sample's layers as SVG, for Linux and Windows.
+cmake -S examples/jww2svg -B build/jww2svg -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$HOME/jwwgaibu"
+cmake --build build/jww2svg
+build/jww2svg/jww2svg examples/sample/JWC_TEMP.TXT ~/tool/sample.svg
+c++ -std=c++20 -O2 examples/jww2svg/main.cpp examples/jww2svg/OutputFile.cpp \
+  $(pkg-config --cflags --libs JwwPicture) -o build/jww2svg/jww2svg-pc
+build/jww2svg/jww2svg-pc examples/sample/JWC_TEMP.TXT ~/tool/sample-pc.svg
+cmake -S examples/jww2svg -B build/jww2svg-windows -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_PREFIX_PATH="$HOME/jwwgaibu-win64"
+cmake --build build/jww2svg-windows
+wine build/jww2svg-windows/jww2svg.exe examples/sample/JWC_TEMP.TXT \
+  ~/tool-windows/sample.svg
+# pkg-config with the Windows library's .pc files; wide arguments, as its
+# CMakeLists.txt asks for on Windows.
+x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -municode -DUNICODE -D_UNICODE \
+  examples/jww2svg/main.cpp examples/jww2svg/OutputFile.cpp \
+  $(PKG_CONFIG_PATH="$HOME/jwwgaibu-win64/lib/pkgconfig" \
+    pkg-config --cflags --libs JwwPicture) \
+  -o build/jww2svg-windows/jww2svg-pc.exe
+wine build/jww2svg-windows/jww2svg-pc.exe examples/sample/JWC_TEMP.TXT \
+  ~/tool-windows/sample-pc.svg
