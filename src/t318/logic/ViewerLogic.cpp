@@ -64,14 +64,15 @@ void ViewerLogic::SpeedButton2Click() {
 void ViewerLogic::SetTreeView() {
   widgets_.RemoveAllNodes();
   for (int g = 0; g < kGroupCount; ++g) {
+    const int groupNode = g * kNodesPerGroup;
     const TreeNode group =
-        widgets_.AddTopLevelNode(GroupNodeText(g, JG->LGrpName[g]));
+        widgets_.AddTopLevelNode(groupNode, GroupNodeText(g, JG->LGrpName[g]));
     const int groupIcon = StateIconIndex(JG->LGrpStat[g]);
     widgets_.SetNodeIcons(group, groupIcon, groupIcon);
     for (int l = 0; l < kLayersPerGroup; ++l) {
       const int index = g * kLayersPerGroup + l;
-      const TreeNode layer =
-          widgets_.AddChildNode(group, LayerNodeText(l, JG->LayName[index]));
+      const TreeNode layer = widgets_.AddChildNode(
+          group, groupNode + 1 + l, LayerNodeText(l, JG->LayName[index]));
       const int layerIcon = StateIconIndex(JG->LayStat[index]);
       widgets_.SetNodeIcons(layer, layerIcon, layerIcon);
     }

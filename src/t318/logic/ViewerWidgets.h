@@ -29,10 +29,13 @@ enum class TreeNode : std::uintptr_t { None = 0 };
 class ViewerWidgets : public WindowPlacement {
  public:
   virtual void RemoveAllNodes() = 0;
-  // Adds a node after the last top-level node.
-  virtual TreeNode AddTopLevelNode(std::u16string_view text) = 0;
+  // Adds a node after the last top-level node. `number` is the node's
+  // number in tree order (see NodeAt), which the node carries so that the
+  // toolkit finds it without walking the tree.
+  virtual TreeNode AddTopLevelNode(int number, std::u16string_view text) = 0;
   // Adds a node after the last child of `parent`.
-  virtual TreeNode AddChildNode(TreeNode parent, std::u16string_view text) = 0;
+  virtual TreeNode AddChildNode(TreeNode parent, int number,
+                                std::u16string_view text) = 0;
   // Icons are indexes into the window's three state icons.
   virtual void SetNodeIcons(TreeNode node, int normal, int selected) = 0;
   virtual void ExpandAll() = 0;

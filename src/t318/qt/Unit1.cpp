@@ -31,13 +31,8 @@ namespace {
 using t318::PlacementEdge;
 using t318::TreeNode;
 
-// Positions from the placement file go to Qt only within a range where its
-// rectangle arithmetic cannot overflow; every real screen lies well inside.
-constexpr std::int64_t kCoordLimit = QWIDGETSIZE_MAX;
-
-int ClampCoord(std::int64_t v) {
-  return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit));
-}
+// The settling logic's coordinate range is the one Qt's rectangles take.
+static_assert(t318::kCoordLimit == QWIDGETSIZE_MAX);
 
 // A window is never made larger than the desktop of all screens together,
 // as desktop systems limit it anyway; a damaged file could otherwise ask for
@@ -67,12 +62,11 @@ QTreeWidgetItem* ToItem(TreeNode node) {
   return reinterpret_cast<QTreeWidgetItem*>(static_cast<std::uintptr_t>(node));
 }
 
-// The node's number in tree order.
-int NodeNumber(QTreeWidget* tree, const QTreeWidgetItem* item) {
-  int n = 0;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it, ++n)
-    if (*it == item) return n;
-  return -1;
+// The node number an item carries, in its data.
+constexpr int kNodeNumberRole = Qt::UserRole;
+
+QRect ToQRect(const t318::ScreenRect& r) {
+  return QRect(r.x, r.y, r.width, r.height);
 }
 
 // The running program's full path, as the application shell knows it.
@@ -86,9 +80,9 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this),
                         ProgramPath()),
-      ui(std::make_unique<Ui::TForm1>()) {
+      ui_(std::make_unique<Ui::TForm1>()) {
   InitResources();
-  ui->setupUi(this);
+  ui_->setupUi(this);
 
   // Designer forms know point sizes only; the window's font is 13 pixels.
   QFont font(QStringLiteral("Tahoma"));
@@ -104,14 +98,16 @@ TForm1::TForm1(QWidget* parent)
                 QPixmap(QStringLiteral(":/t318/state2.png"))};
 
   // The nodes' tooltips come from the window, not from the items.
-  nodeTip = new NodeTip(ui->TreeView1->viewport());
-  ui->TreeView1->viewport()->installEventFilter(this);
+  nodeTip_ = new NodeTip(ui_->TreeView1->viewport());
+  ui_->TreeView1->viewport()->installEventFilter(this);
 
-  connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(ui->SpeedButton1, &QToolButton::clicked, this,
+  connect(ui_->Button1, &QPushButton::clicked, this,
+          [this] { Button1Click(); });
+  connect(ui_->Button2, &QPushButton::clicked, this,
+          [this] { Button2Click(); });
+  connect(ui_->SpeedButton1, &QToolButton::clicked, this,
           [this] { SpeedButton1Click(); });
-  connect(ui->SpeedButton2, &QToolButton::clicked, this,
+  connect(ui_->SpeedButton2, &QToolButton::clicked, this,
           [this] { SpeedButton2Click(); });
 }
 
@@ -123,17 +119,17 @@ TForm1::~TForm1() {
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Qt shows a window again after it was minimised; it is filled only once.
-  if (shownOnce) return;
-  shownOnce = true;
+  if (shownOnce_) return;
+  shownOnce_ = true;
   // The native window exists by now; its frame is watched from here on.
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
   FormShow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  nodeTip->HideTip();
+  nodeTip_->HideTip();
   FormClose();
-  tipImages = {};
+  tipImages_ = {};
   event->accept();
 }
 
@@ -145,8 +141,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (plain && ui->Button1->isVisible() && ui->Button1->isEnabled()) {
-        ui->Button1->click();
+      if (plain && ui_->Button1->isVisible() && ui_->Button1->isEnabled()) {
+        ui_->Button1->click();
         return;
       }
       break;
@@ -159,70 +155,42 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// A window manager frames the window after it is shown, and tells the size
-// of its frame only then; the client area is placed again so that the outer
-// frame stands where it was asked to. Once the window is exposed with the
-// frame it was placed for, the window system has it: it may have put it
-// elsewhere than asked (off the screen, larger than the screen), and every
-// later change is the window manager's or the user's.
+// The tree's tooltips, and the native window's events for the settling of
+// its placement.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ToolTip &&
-      watched == ui->TreeView1->viewport()) {
+      watched == ui_->TreeView1->viewport()) {
     ShowNodeTip(*static_cast<QHelpEvent*>(event));
     return true;
   }
-  QWindow* window = windowHandle();
-  // A window manager that frames the window only after it was first exposed
-  // changes the frame's size late: the placement asked for is applied again
-  // for the new frame, as no user can have moved an unframed window.
-  if (!settling && watched == window && appliedMargins.isNull() &&
-      !window->frameMargins().isNull())
-    settling = true;
-  if (settling && watched == window) {
-    switch (event->type()) {
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Expose:
-        if (window->frameMargins() != appliedMargins) {
-          ApplyPlacement();
-        } else if (window->geometry().size() != askedClient.size()) {
-          // Not yet answered, or ignored by a window manager that was still
-          // framing the window: asked again, of the window system itself,
-          // each time the window is exposed at another size, a few times.
-          if (event->type() != QEvent::Expose || !window->isExposed()) break;
-          if (sizeRetries > 0) {
-            --sizeRetries;
-            window->setGeometry(askedClient);
-          } else {
-            settling = false;
-          }
-        } else if (window->isExposed()) {
-          // Wherever the window manager put it, but only once it has taken
-          // the size asked for with this frame.
-          settling = false;
-        }
-        break;
-      default:
-        break;
-    }
+  if (watched == windowHandle()) {
+    const QEvent::Type type = event->type();
+    settling_.OnWindowEvent(type == QEvent::Move     ? t318::WindowEvent::Move
+                            : type == QEvent::Resize ? t318::WindowEvent::Resize
+                            : type == QEvent::Expose
+                                ? t318::WindowEvent::Expose
+                                : t318::WindowEvent::Other);
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::RemoveAllNodes() {
-  ui->TreeView1->clear();
-  tipImages = {};
+  ui_->TreeView1->clear();
+  tipImages_ = {};
 }
 
-TreeNode TForm1::AddTopLevelNode(std::u16string_view text) {
-  auto* item = new QTreeWidgetItem(ui->TreeView1);
+TreeNode TForm1::AddTopLevelNode(int number, std::u16string_view text) {
+  auto* item = new QTreeWidgetItem(ui_->TreeView1);
   item->setText(0, ToQString(text));
+  item->setData(0, kNodeNumberRole, number);
   return ToNode(item);
 }
 
-TreeNode TForm1::AddChildNode(TreeNode parent, std::u16string_view text) {
+TreeNode TForm1::AddChildNode(TreeNode parent, int number,
+                              std::u16string_view text) {
   auto* item = new QTreeWidgetItem(ToItem(parent));
   item->setText(0, ToQString(text));
+  item->setData(0, kNodeNumberRole, number);
   return ToNode(item);
 }
 
@@ -234,12 +202,12 @@ void TForm1::SetNodeIcons(TreeNode node, int normal, int selected) {
   ToItem(node)->setIcon(0, icon);
 }
 
-void TForm1::ExpandAll() { ui->TreeView1->expandAll(); }
+void TForm1::ExpandAll() { ui_->TreeView1->expandAll(); }
 
-void TForm1::CollapseAll() { ui->TreeView1->collapseAll(); }
+void TForm1::CollapseAll() { ui_->TreeView1->collapseAll(); }
 
 TreeNode TForm1::NodeAt(int number) {
-  QTreeWidgetItemIterator it(ui->TreeView1);
+  QTreeWidgetItemIterator it(ui_->TreeView1);
   for (int n = 0; n < number && *it; ++n) ++it;
   return ToNode(number < 0 ? nullptr : *it);
 }
@@ -247,14 +215,14 @@ TreeNode TForm1::NodeAt(int number) {
 void TForm1::SelectNode(TreeNode node) {
   QTreeWidgetItem* item = ToItem(node);
   if (!item) return;
-  ui->TreeView1->setCurrentItem(item);
-  ui->TreeView1->scrollToItem(item);
+  ui_->TreeView1->setCurrentItem(item);
+  ui_->TreeView1->scrollToItem(item);
 }
 
-void TForm1::FocusTree() { ui->TreeView1->setFocus(); }
+void TForm1::FocusTree() { ui_->TreeView1->setFocus(); }
 
 void TForm1::SetLabelText(std::u16string_view text) {
-  ui->LabelM->setText(ToQString(text));
+  ui_->LabelM->setText(ToQString(text));
 }
 
 void TForm1::CloseWindow() { close(); }
@@ -267,55 +235,58 @@ int TForm1::Outer(PlacementEdge edge) {
 
 void TForm1::SetOuter(PlacementEdge edge, int value) {
   const QSize desktop = DesktopSize(this);
-  const int clamped[] = {ClampCoord(value), ClampCoord(value),
-                         ClampSize(value, desktop.width()),
+  const int clamped[] = {value, value, ClampSize(value, desktop.width()),
                          ClampSize(value, desktop.height())};
-  placement[Index(edge)] = clamped[Index(edge)];
-  ApplyPlacement();
+  settling_.SetOuter(edge, clamped[Index(edge)]);
 }
 
-// Places the client area inside the frame asked for, by the frame's size as
-// far as it is known yet.
-void TForm1::ApplyPlacement() {
+t318::FrameMargins TForm1::Margins() {
   const QWindow* window = windowHandle();
   const QMargins frame = window ? window->frameMargins() : QMargins();
-  const auto [left, top, width, height] = placement;
-  setGeometry(
-      ClampCoord(std::int64_t{left} + frame.left()),
-      ClampCoord(std::int64_t{top} + frame.top()),
-      std::max(0,
-               ClampCoord(std::int64_t{width} - frame.left() - frame.right())),
-      std::max(
-          0, ClampCoord(std::int64_t{height} - frame.top() - frame.bottom())));
-  appliedMargins = frame;
+  return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+t318::ScreenRect TForm1::Client() {
+  const QWindow* window = windowHandle();
+  const QRect client = window ? window->geometry() : geometry();
+  return {client.x(), client.y(), client.width(), client.height()};
+}
+
+bool TForm1::IsExposed() {
+  const QWindow* window = windowHandle();
+  return window && window->isExposed();
+}
+
+t318::ScreenRect TForm1::PlaceClient(const t318::ScreenRect& client) {
+  setGeometry(ToQRect(client));
   // Qt keeps the window within the size its layout needs.
-  askedClient = geometry();
+  const QRect placed = geometry();
+  return {placed.x(), placed.y(), placed.width(), placed.height()};
+}
+
+void TForm1::AskWindowSystem(const t318::ScreenRect& client) {
+  if (QWindow* window = windowHandle()) window->setGeometry(ToQRect(client));
 }
 
 // While the window is settling, the window system may still report a frame
 // that it has not yet moved to the place asked for.
-QRect TForm1::OuterFrame() const {
+QRect TForm1::OuterFrame() {
+  if (const auto asked = settling_.AskedOuter()) return ToQRect(*asked);
   const QWindow* window = windowHandle();
-  // Framed after it settled, and not yet placed again for the frame: it is
-  // still where it was asked to be.
-  const bool framedLate =
-      window && appliedMargins.isNull() && !window->frameMargins().isNull();
-  if ((settling || framedLate) && askedClient.isValid())
-    return askedClient.marginsAdded(appliedMargins);
   return window ? window->frameGeometry() : frameGeometry();
 }
 
 // The tooltip of the node under the pointer, its thumbnail drawn when first
 // shown and kept; none off the nodes.
 void TForm1::ShowNodeTip(const QHelpEvent& event) {
-  QTreeWidget* tree = ui->TreeView1;
+  QTreeWidget* tree = ui_->TreeView1;
   const QTreeWidgetItem* item = tree->itemAt(event.pos());
-  const int node = item ? NodeNumber(tree, item) : -1;
+  const int node = item ? item->data(0, kNodeNumberRole).toInt() : -1;
   if (node < 0 || node >= t318::kNodeCount) {
-    nodeTip->HideTip();
+    nodeTip_->HideTip();
     return;
   }
-  std::optional<QPixmap>& image = tipImages[static_cast<std::size_t>(node)];
+  std::optional<QPixmap>& image = tipImages_[static_cast<std::size_t>(node)];
   if (!image) {
     const auto thumbnail = NodeTipThumbnail(node);
     image = thumbnail ? ThumbnailPixmap(*thumbnail, font()) : QPixmap();
@@ -323,6 +294,6 @@ void TForm1::ShowNodeTip(const QHelpEvent& event) {
   const QRect itemRect = tree->visualItemRect(item);
   const QRect area(tree->viewport()->mapToGlobal(itemRect.topLeft()),
                    itemRect.size());
-  nodeTip->ShowTip(node, ToQString(NodeTipText(node)), *image, area,
-                   event.globalPos());
+  nodeTip_->ShowTip(node, ToQString(NodeTipText(node)), *image, area,
+                    event.globalPos());
 }

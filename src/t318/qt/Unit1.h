@@ -2,15 +2,15 @@
 // a tree, and its placement file beside the executable.
 #pragma once
 
-#include <QMargins>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
-#include <array>     // the tree's icon list, the placement asked for
+#include <array>     // the tree's icon list, the tooltips' thumbnails
 #include <memory>    // std::unique_ptr
 #include <optional>  // a tooltip's thumbnail not drawn yet
 
+#include "PlacementSettling.h"
 #include "ViewerLogic.h"
 #include "ViewerWidgets.h"
 
@@ -25,6 +25,7 @@ class QHelpEvent;
 // the operations OpenDatFile and SaveDatFile.
 class TForm1 : public QWidget,
                private t318::ViewerWidgets,
+               private t318::FramedWindow,
                public t318::ViewerLogic {
   Q_OBJECT
 
@@ -41,8 +42,8 @@ class TForm1 : public QWidget,
  private:
   // The toolkit's side of the window logic.
   void RemoveAllNodes() override;
-  t318::TreeNode AddTopLevelNode(std::u16string_view text) override;
-  t318::TreeNode AddChildNode(t318::TreeNode parent,
+  t318::TreeNode AddTopLevelNode(int number, std::u16string_view text) override;
+  t318::TreeNode AddChildNode(t318::TreeNode parent, int number,
                               std::u16string_view text) override;
   void SetNodeIcons(t318::TreeNode node, int normal, int selected) override;
   void ExpandAll() override;
@@ -55,30 +56,26 @@ class TForm1 : public QWidget,
   int Outer(t318::PlacementEdge edge) override;
   void SetOuter(t318::PlacementEdge edge, int value) override;
 
-  void ApplyPlacement();
-  QRect OuterFrame() const;
+  // The window system's side of the placement's settling.
+  t318::FrameMargins Margins() override;
+  t318::ScreenRect Client() override;
+  bool IsExposed() override;
+  t318::ScreenRect PlaceClient(const t318::ScreenRect& client) override;
+  void AskWindowSystem(const t318::ScreenRect& client) override;
+
+  QRect OuterFrame();
   void ShowNodeTip(const QHelpEvent& event);
 
-  std::unique_ptr<Ui::TForm1> ui;
+  std::unique_ptr<Ui::TForm1> ui_;
   std::array<QPixmap, 3> ImageList1;
-  bool shownOnce = false;
+  bool shownOnce_ = false;
 
   // The tree's tooltip, and each node's thumbnail once drawn (null where
   // the node has none).
-  NodeTip* nodeTip = nullptr;
-  std::array<std::optional<QPixmap>, t318::kNodeCount> tipImages;
+  NodeTip* nodeTip_ = nullptr;
+  std::array<std::optional<QPixmap>, t318::kNodeCount> tipImages_;
 
-  // The outer frame asked for, by PlacementEdge. A window manager frames the
-  // window only after it is shown, so the frame's size is known late; until
-  // the window stands where it was asked to (settling), the placement is
-  // applied again whenever the frame changes, and it is what the window
-  // reports as its own.
-  std::array<int, 4> placement{50, 50, 320, 240};
-  QMargins appliedMargins;
-  QRect askedClient;
-  bool settling = true;
-  // A window manager busy framing the window may ignore a placement; it is
-  // asked again, a few times only, so that one that keeps its own size
-  // cannot keep the window settling.
-  int sizeRetries = 3;
+  // A window manager frames the window only after it is shown: the
+  // placement asked for settles from there (see PlacementSettling).
+  t318::PlacementSettling settling_{static_cast<t318::FramedWindow&>(*this)};
 };

@@ -55,23 +55,27 @@ HTREEITEM NextInTreeOrder(HWND tree, HTREEITEM item) {
 
 void TForm1::RemoveAllNodes() { TreeView_DeleteAllItems(TreeView1); }
 
-TreeNode TForm1::AddNode(HTREEITEM parent, std::u16string_view text) {
+TreeNode TForm1::AddNode(HTREEITEM parent, int number,
+                         std::u16string_view text) {
   std::wstring wide = ToWide(text);
   TVINSERTSTRUCTW insert = {};
   insert.hParent = parent;
   insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT;
+  // The item carries its node number, for its tooltip.
+  insert.item.mask = TVIF_TEXT | TVIF_PARAM;
   insert.item.pszText = wide.data();
+  insert.item.lParam = number;
   return ToNode(reinterpret_cast<HTREEITEM>(SendMessageW(
       TreeView1, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert))));
 }
 
-TreeNode TForm1::AddTopLevelNode(std::u16string_view text) {
-  return AddNode(TVI_ROOT, text);
+TreeNode TForm1::AddTopLevelNode(int number, std::u16string_view text) {
+  return AddNode(TVI_ROOT, number, text);
 }
 
-TreeNode TForm1::AddChildNode(TreeNode parent, std::u16string_view text) {
-  return AddNode(ToItem(parent), text);
+TreeNode TForm1::AddChildNode(TreeNode parent, int number,
+                              std::u16string_view text) {
+  return AddNode(ToItem(parent), number, text);
 }
 
 void TForm1::SetNodeIcons(TreeNode node, int normal, int selected) {

@@ -127,14 +127,14 @@ HTREEITEM TreeTip::ItemAt(POINT client) const {
   return hit.flags & TVHT_ONITEM ? item : nullptr;
 }
 
-// Groups are the top-level nodes, each followed in tree order by its layers.
+// The node number the item carries in its lParam; -1 where it cannot be
+// read.
 int TreeTip::NodeNumber(HTREEITEM item) const {
-  int index = 0;
-  for (HTREEITEM s = TreeView_GetPrevSibling(tree_, item); s;
-       s = TreeView_GetPrevSibling(tree_, s))
-    ++index;
-  HTREEITEM parent = TreeView_GetParent(tree_, item);
-  return parent ? NodeNumber(parent) + 1 + index : index * kNodesPerGroup;
+  TVITEMW data = {};
+  data.mask = TVIF_HANDLE | TVIF_PARAM;
+  data.hItem = item;
+  if (!TreeView_GetItem(tree_, &data)) return -1;
+  return static_cast<int>(data.lParam);
 }
 
 HBITMAP TreeTip::Thumbnail(int node) {

@@ -43,8 +43,8 @@ class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
 
   // The toolkit's side of the window logic.
   void RemoveAllNodes() override;
-  t318::TreeNode AddTopLevelNode(std::u16string_view text) override;
-  t318::TreeNode AddChildNode(t318::TreeNode parent,
+  t318::TreeNode AddTopLevelNode(int number, std::u16string_view text) override;
+  t318::TreeNode AddChildNode(t318::TreeNode parent, int number,
                               std::u16string_view text) override;
   void SetNodeIcons(t318::TreeNode node, int normal, int selected) override;
   void ExpandAll() override;
@@ -58,7 +58,8 @@ class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
   void SetOuter(t318::PlacementEdge edge, int value) override;
 
   void ExpandEvery(UINT action);
-  t318::TreeNode AddNode(HTREEITEM parent, std::u16string_view text);
+  t318::TreeNode AddNode(HTREEITEM parent, int number,
+                         std::u16string_view text);
 
   HWND Form1 = nullptr;
   HWND Panel1 = nullptr;

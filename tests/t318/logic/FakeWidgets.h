@@ -1,15 +1,19 @@
 // A toolkit without a window for the viewer's logic: it keeps the tree as
 // plain nodes, the outer frame as four numbers, and writes down every call
-// that changes something, in order.
+// that changes something, in order; and a window system without a screen
+// for the settling of a placement.
 #pragma once
 
+#include <algorithm>    // std::max
 #include <array>        // the outer frame
 #include <cstddef>      // std::size_t
 #include <cstdint>      // node handles
+#include <optional>     // a size the window manager keeps
 #include <string>       // call records, node texts
 #include <string_view>  // texts passed in
 #include <vector>       // nodes and calls
 
+#include "PlacementSettling.h"
 #include "TestSupport.h"
 #include "ViewerWidgets.h"
 
@@ -19,6 +23,7 @@ class FakeWidgets : public t318::ViewerWidgets {
  public:
   struct Node {
     std::size_t parent;  // kTop for a top-level node
+    int number;          // the node number it was given
     std::u16string text;
     int normal = -1;  // icons, -1 until set
     int selected = -1;
@@ -48,15 +53,16 @@ class FakeWidgets : public t318::ViewerWidgets {
     nodes.clear();
     calls.push_back("RemoveAllNodes");
   }
-  t318::TreeNode AddTopLevelNode(std::u16string_view text) override {
+  t318::TreeNode AddTopLevelNode(int number,
+                                 std::u16string_view text) override {
     calls.push_back("AddTopLevelNode " + U8(text));
-    nodes.push_back({kTop, std::u16string(text)});
+    nodes.push_back({kTop, number, std::u16string(text)});
     return Handle(nodes.size() - 1);
   }
-  t318::TreeNode AddChildNode(t318::TreeNode parent,
+  t318::TreeNode AddChildNode(t318::TreeNode parent, int number,
                               std::u16string_view text) override {
     calls.push_back("AddChildNode " + U8(text));
-    nodes.push_back({IndexOf(parent), std::u16string(text)});
+    nodes.push_back({IndexOf(parent), number, std::u16string(text)});
     return Handle(nodes.size() - 1);
   }
   void SetNodeIcons(t318::TreeNode node, int normal, int selected) override {
@@ -107,6 +113,41 @@ class FakeWidgets : public t318::ViewerWidgets {
       order.push_back(i);
       AppendChildren(i, order);
     }
+  }
+};
+
+// A window system without a screen for PlacementSettling: a window manager
+// that frames the window with `margins` and reports the client area it was
+// last given (or `reported`, when it keeps a size of its own). Writes down
+// every placement asked of it.
+class FakeWindowSystem : public t318::FramedWindow {
+ public:
+  t318::FrameMargins margins;
+  t318::ScreenRect client;
+  std::optional<t318::ScreenRect> reported;  // a size it keeps
+  bool exposed = false;
+  // The smallest client area the toolkit's layout takes.
+  int minWidth = 0, minHeight = 0;
+  std::vector<std::string> calls;
+
+  t318::FrameMargins Margins() override { return margins; }
+  t318::ScreenRect Client() override { return reported.value_or(client); }
+  bool IsExposed() override { return exposed; }
+  t318::ScreenRect PlaceClient(const t318::ScreenRect& asked) override {
+    calls.push_back("PlaceClient " + Text(asked));
+    client = asked;
+    client.width = std::max(client.width, minWidth);
+    client.height = std::max(client.height, minHeight);
+    return client;
+  }
+  void AskWindowSystem(const t318::ScreenRect& asked) override {
+    calls.push_back("AskWindowSystem " + Text(asked));
+    client = asked;
+  }
+
+  static std::string Text(const t318::ScreenRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+           std::to_string(r.width) + "x" + std::to_string(r.height);
   }
 };
 

@@ -94,7 +94,7 @@ class ViewerLogicTest : public ::testing::Test {
 
 TEST_F(ViewerLogicTest, ShowPlacesFillsExpandsAndSelectsGroup0) {
   WriteFile(dat_, "100\r\n200\r\n");
-  widgets_.nodes.push_back({FakeWidgets::kTop, u"left over"});
+  widgets_.nodes.push_back({FakeWidgets::kTop, 0, u"left over"});
   form_.FormShow();
 
   EXPECT_EQ(form_.AppPath, folder_ / "");
@@ -118,11 +118,14 @@ TEST_F(ViewerLogicTest, ShowPlacesFillsExpandsAndSelectsGroup0) {
   }
 }
 
-// Without a temp file: 16 groups of 16 layers, unnamed, blank.
+// Without a temp file: 16 groups of 16 layers, unnamed, blank; each node
+// carries its number in tree order.
 TEST_F(ViewerLogicTest, NoTempFileStillGivesEveryGroupAndLayer) {
   form_.FormShow();
   const auto order = widgets_.TreeOrder();
   ASSERT_EQ(order.size(), 272u);
+  for (std::size_t n = 0; n < order.size(); ++n)
+    EXPECT_EQ(widgets_.nodes[order[n]].number, static_cast<int>(n));
   for (int g = 0; g < 16; ++g) {
     const auto& group = widgets_.nodes[order[17 * g]];
     EXPECT_EQ(group.parent, FakeWidgets::kTop);
