@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the run script and the window tests (bash; needs xdotool and
-# xwininfo).
+# xwininfo, and within from time-limit.sh).
 #   node_tip WID ROW  rests the pointer on row ROW of t318's tree in window
 #                     WID (rows of the fully expanded tree scrolled to the
 #                     top, group 0 and its layers: row 0 is "[0] ...", row
@@ -12,7 +12,8 @@ node_tip() {
   local wid=$1 row=$2 geometry x y _ tip="" name at
   geometry=$(xdotool getwindowgeometry --shell "$wid")
   # Qt asks for tooltips in the active window only.
-  xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  within 10 "giving the window the focus" \
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
   x=$(($(sed -n 's/^X=//p' <<<"$geometry") + \
     $(sed -n 's/^WIDTH=//p' <<<"$geometry") / 3))
   y=$(($(sed -n 's/^Y=//p' <<<"$geometry") + 12))

@@ -54,7 +54,7 @@ export DISPLAY=":$n"
 "$exe" &
 viewer=$!
 sleep 2
-"$grab" "$shot"
+within 30 "the screenshot" "$grab" "$shot"
 shots=("$shot")
 # Row 5 is layer 4 of group 0, the walls.
 wid=$(xdotool search --onlyvisible --name "^$title\$" | head -1) || true
@@ -66,6 +66,6 @@ if [ -n "$wid" ] && node_tip "$wid" 5 >/dev/null; then
 else
   echo "no tooltip came up on the wall layer's node" >&2
 fi
-"$grab" "$last" "$title" || echo "the window could not be closed cleanly" >&2
+within 30 "the last screenshot" "$grab" "$last" "$title" || echo "the window could not be closed cleanly" >&2
 wait_or_stop "$viewer" t318
 printf '%s\n' "${shots[@]}"

@@ -1,9 +1,13 @@
 # A private X screen with a window manager for the window tests, sourced by
-# their scripts (bash, set -euo pipefail).
+# their scripts (bash, set -euo pipefail); it brings them within (see
+# scripts/time-limit.sh) for every wait on a window.
 #   require_tools TOOL...  exits 77 (skipped), naming what is missing
 #   start_x_session WORK   starts Xvfb on a free display and openbox on it,
 #                          exports DISPLAY and XDG_RUNTIME_DIR, and stops
 #                          both when the script ends (WORK must exist)
+
+# shellcheck source=../../scripts/time-limit.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/time-limit.sh"
 
 require_tools() {
   local missing=() tool

@@ -54,8 +54,7 @@ start_viewer() {
     sleep 0.05
   done
   echo "no window appeared" >&2
-  kill "$viewer" 2>/dev/null || true
-  wait "$viewer" 2>/dev/null || true
+  end_process "$viewer" t318
   return 1
 }
 
@@ -68,7 +67,8 @@ close_viewer() {
     xdotool windowfocus "$wid" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers Return
   else
-    xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+    within 10 "activating the window" \
+      xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     xdotool key --clearmodifiers Return
   fi
   for _ in $(seq 100); do
@@ -77,8 +77,7 @@ close_viewer() {
   done
   if kill -0 "$viewer" 2>/dev/null; then
     echo "t318 did not close on Enter" >&2
-    kill "$viewer" 2>/dev/null || true
-    wait "$viewer" 2>/dev/null || true
+    end_process "$viewer" t318
     return 1
   fi
   wait "$viewer"
@@ -181,8 +180,10 @@ moved() {
       return
     fi
     frame_bytes >"$before"
-    xdotool windowmove --sync "$wid" $((100 + 40 * i)) $((80 + 30 * i)) >/dev/null
-    xdotool windowsize --sync "$wid" $((450 + 20 * i)) $((350 + 10 * i)) >/dev/null
+    within 10 "moving the window" xdotool windowmove --sync "$wid" \
+      $((100 + 40 * i)) $((80 + 30 * i)) >/dev/null
+    within 10 "resizing the window" xdotool windowsize --sync "$wid" \
+      $((450 + 20 * i)) $((350 + 10 * i)) >/dev/null
     if ! wait_for 5 frame_left "$before"; then
       echo "FAIL $name run $i: the window did not move" >&2
       failures=$((failures + 1))

@@ -17,7 +17,7 @@ require_tools Xvfb openbox xdotool xwininfo xprop
 work=$(mktemp -d)
 viewer=""
 cleanup() {
-  if [ -n "$viewer" ]; then kill "$viewer" 2>/dev/null || true; fi
+  if [ -n "$viewer" ]; then end_process "$viewer" t318; fi
   stop_x_session
   rm -rf "$work"
 }
@@ -44,7 +44,8 @@ fail() {
 "$work/t318" 2>"$work/t318.log" &
 viewer=$!
 wid=$(node_tip_wait "^$title\$" 200) || fail "no window appeared"
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+within 10 "activating the window" \
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 
 # Row 5: layer 4 of group 0, the floor plan's walls.
 tip=$(node_tip "$wid" 5) || fail "no tooltip on the wall layer's node"
@@ -67,7 +68,8 @@ node_tip_gone "$tip" 30 || fail "the tooltip stayed after the pointer left"
 echo "ok the tooltip went when the pointer left"
 
 kill -0 "$viewer" 2>/dev/null || fail "t318 ended by itself"
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+within 10 "activating the window" \
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Return
 for _ in $(seq 100); do
   kill -0 "$viewer" 2>/dev/null || break

@@ -32,7 +32,8 @@ echo "== in a Wine desktop"
 # pass on its exit code: the result comes from the report file. Z: is
 # Wine's name for the Linux root.
 report="$work/report.xml"
-"$wine" explorer "/desktop=t318-test-$$,1280x1024" "$test_exe" "$viewer" \
+within 400 "the window tests in a Wine desktop" \
+  "$wine" explorer "/desktop=t318-test-$$,1280x1024" "$test_exe" "$viewer" \
   "--gtest_output=xml:Z:$report"
 summary=$(grep -o '<testsuites [^>]*>' "$report" 2>/dev/null || true)
 if [[ -z $summary || $summary != *' failures="0"'* ||
@@ -48,6 +49,7 @@ echo "== managed by openbox"
 # own, started on this screen.
 own_prefix="$work/prefix"
 export WINEPREFIX=$own_prefix
-"$wine" wineboot -i </dev/null >/dev/null 2>&1
-"$wine" "$test_exe" "$viewer" \
+within 120 "making the Wine prefix" \
+  "$wine" wineboot -i </dev/null >/dev/null 2>&1
+within 150 "the window tests under openbox" "$wine" "$test_exe" "$viewer" \
   --gtest_filter='Window.TenUntouchedRuns*:Window.MovedAndResized*'
