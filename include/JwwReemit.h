@@ -63,14 +63,34 @@ using EntryChoice =
     std::function<bool(const EntityEntry& entry, const TJwwEntAttr& att)>;
 
 /// Re-emits the entries that `choose` chooses; an empty `choose` chooses
-/// all.
-void Reemit(TJGdata& data, const EntryChoice& choose,
+/// all. False when the Escape key stopped the run: the command list is
+/// then empty, and a tool that writes back in several calls writes no
+/// further part.
+bool Reemit(TJGdata& data, const EntryChoice& choose,
             const Overrides& overrides = {}, Curves curves = Curves::AsLines);
 
 /// Re-emits the entities on the layers of `layers` (bit group * 16 +
 /// layer); an entity whose group or layer lies outside 0..15 is on none.
-void Reemit(TJGdata& data, const LayerSet& layers,
+/// False when the Escape key stopped the run.
+bool Reemit(TJGdata& data, const LayerSet& layers,
             const Overrides& overrides = {}, Curves curves = Curves::AsLines);
+
+/// For each entry, the overrides it is written with, or nullptr to leave it
+/// out. The overrides must live until ReemitEach returns.
+using EntryPlan = std::function<const Overrides*(const EntityEntry& entry,
+                                                 const TJwwEntAttr& att)>;
+
+/// Re-emits every entry in one pass, each with the overrides that `plan`
+/// gives it (nullptr leaves it out), so that changed entities keep their
+/// place among the others; "bz" is written once. False when the Escape key
+/// stopped the run.
+///
+///     const jwwgaibu::Overrides moved{.group = 1, .layer = 15}, same{};
+///     jwwgaibu::ReemitEach(jg, [&](const auto&, const TJwwEntAttr& a) {
+///       return a.LGrp == 0 && a.Lay == 4 ? &moved : &same;
+///     });
+bool ReemitEach(TJGdata& data, const EntryPlan& plan,
+                Curves curves = Curves::AsLines);
 
 /// A choice of the entries on the layers of `layers`.
 EntryChoice OnLayers(const LayerSet& layers);

@@ -311,30 +311,34 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
   return true;
 }
 
-// Whether the entry at `position` is chosen; with no choice, every one.
-bool Chosen(const TJGdata& d, const jwwgaibu::EntryChoice& choose, int position,
-            TJwwEntNo entry) {
-  if (!choose) return true;
-  bool chosen = false;
+// The overrides of the entry at `position`, or nullptr when it is left out;
+// with no plan, every entry with `all`.
+const Overrides* Planned(const TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                         const Overrides& all, int position, TJwwEntNo entry) {
+  if (!plan) return &all;
+  const Overrides* o = nullptr;
   jwwgaibu::VisitEntity(
       d, entry,
       [&](const jwwgaibu::EntityEntry& e, const auto& record) {
-        chosen = choose(e, record.att);
+        o = plan(e, record.att);
       },
       position);
-  return chosen;
+  return o;
 }
 
-void ReemitLines(TJGdata& d, const jwwgaibu::EntryChoice& choose,
-                 const Overrides& o) {
+bool ReemitLines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                 const Overrides& all) {
   if (d.Zusun)
     d.SendMem(jwwgaibu::detail::CommandLine(
         jwwgaibu::detail::keyword::kDimensionsOn));
-  WalkIndex(d, UsablePositions(d.EntN, d.EntNo), [&](int pos, TJwwEntNo entry) {
-    if (Chosen(d, choose, pos, entry)) ReemitOne(d, entry, o);
-  });
+  const bool completed = WalkIndex(
+      d, UsablePositions(d.EntN, d.EntNo), [&](int pos, TJwwEntNo entry) {
+        if (const Overrides* o = Planned(d, plan, all, pos, entry))
+          ReemitOne(d, entry, *o);
+      });
   d.S_LGrp(d.CurLGrp);
   d.S_Lay(d.CurLay);
+  return completed;
 }
 
 // Lines of a curve wait for the second pass, which writes one "pl" ... "#"
@@ -342,29 +346,39 @@ void ReemitLines(TJGdata& d, const jwwgaibu::EntryChoice& choose,
 // order. The lines are grouped once by (curve number, position) instead of
 // scanning the whole index per curve number; the groups and their lines,
 // and the look-ahead positions given to ReemitPLine, are the same.
-void ReemitPolylines(TJGdata& d, const jwwgaibu::EntryChoice& choose,
-                     const Overrides& o) {
+bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                     const Overrides& all) {
   if (d.Zusun)
     d.SendMem(jwwgaibu::detail::CommandLine(
         jwwgaibu::detail::keyword::kDimensionsOn));
   const int n = UsablePositions(d.EntN, d.EntNo);
-  std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
+  struct CurveLine {
+    int curve;
+    int position;
+    const Overrides* overrides;
+  };
+  std::vector<CurveLine> curveLines;
   bool completed = WalkIndex(d, n, [&](int pos, TJwwEntNo entry) {
-    if (!Chosen(d, choose, pos, entry)) return;
-    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(d, entry, o);
+    const Overrides* o = Planned(d, plan, all, pos, entry);
+    if (o == nullptr) return;
+    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(d, entry, *o);
     const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(d, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
-      curveLines.emplace_back(line->CrvNo, pos);
+      curveLines.push_back({line->CrvNo, pos, o});
       return;
     }
     int marker = 0;
-    ReemitPLine(d, entry.no, pos, marker, o);
+    ReemitPLine(d, entry.no, pos, marker, *o);
   });
 
-  // Positions are unique, so sorting the pairs orders each curve's lines by
-  // position.
-  std::sort(curveLines.begin(), curveLines.end());
+  // Positions are unique, so sorting by (curve, position) orders each
+  // curve's lines by position.
+  std::sort(curveLines.begin(), curveLines.end(),
+            [](const CurveLine& a, const CurveLine& b) {
+              return std::pair(a.curve, a.position) <
+                     std::pair(b.curve, b.position);
+            });
   const int past = n < INT_MAX ? n + 1 : INT_MAX;  // "no next line"
   for (std::size_t g = 0; completed && g < curveLines.size();) {
     // One poll per curve number that has lines; unused numbers yield
@@ -373,21 +387,28 @@ void ReemitPolylines(TJGdata& d, const jwwgaibu::EntryChoice& choose,
       completed = false;
       break;
     }
-    const int curve = curveLines[g].first;
+    const int curve = curveLines[g].curve;
     std::size_t end = g;
-    while (end < curveLines.size() && curveLines[end].first == curve) ++end;
+    while (end < curveLines.size() && curveLines[end].curve == curve) ++end;
     int marker = 0;
     for (std::size_t k = g; k < end; ++k) {
-      const int pos = curveLines[k].second;
-      const int lookAhead = k + 1 < end ? curveLines[k + 1].second - 1 : past;
+      const int pos = curveLines[k].position;
+      const int lookAhead = k + 1 < end ? curveLines[k + 1].position - 1 : past;
       const int no = d.EntNo[static_cast<std::size_t>(pos)].no;
-      ReemitPLine(d, no, lookAhead, marker, o);
+      ReemitPLine(d, no, lookAhead, marker, *curveLines[k].overrides);
     }
     g = end;
   }
   if (!completed) d.StopJwwGaibu();
   d.S_LGrp(d.CurLGrp);
   d.S_Lay(d.CurLay);
+  return completed;
+}
+
+bool ReemitPlanned(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                   const Overrides& all, jwwgaibu::Curves curves) {
+  return curves == jwwgaibu::Curves::AsPolylines ? ReemitPolylines(d, plan, all)
+                                                 : ReemitLines(d, plan, all);
 }
 
 }  // namespace
@@ -404,17 +425,26 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
 
 namespace jwwgaibu {
 
-void Reemit(TJGdata& data, const EntryChoice& choose,
-            const Overrides& overrides, Curves curves) {
-  if (curves == Curves::AsPolylines)
-    ReemitPolylines(data, choose, overrides);
-  else
-    ReemitLines(data, choose, overrides);
+bool ReemitEach(TJGdata& data, const EntryPlan& plan, Curves curves) {
+  // An empty plan writes every entry as it is.
+  static const Overrides kAsItIs{};
+  return ReemitPlanned(data, plan, kAsItIs, curves);
 }
 
-void Reemit(TJGdata& data, const LayerSet& layers, const Overrides& overrides,
+bool Reemit(TJGdata& data, const EntryChoice& choose,
+            const Overrides& overrides, Curves curves) {
+  if (!choose) return ReemitPlanned(data, {}, overrides, curves);
+  return ReemitPlanned(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr& att) {
+        return choose(e, att) ? &overrides : nullptr;
+      },
+      overrides, curves);
+}
+
+bool Reemit(TJGdata& data, const LayerSet& layers, const Overrides& overrides,
             Curves curves) {
-  Reemit(data, OnLayers(layers), overrides, curves);
+  return Reemit(data, OnLayers(layers), overrides, curves);
 }
 
 EntryChoice OnLayers(const LayerSet& layers) {

@@ -118,6 +118,42 @@ TEST_F(ReemitChosen, ALayerAndTheRestWriteEveryEntityOnceAndOnlyTheirOwn) {
   EXPECT_EQ(after, before);
 }
 
+TEST_F(ReemitChosen, APlanChangesEntitiesInTheirPlacesAndEscapeStopsIt) {
+  TJGdata whole = Sample();
+  whole.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  const TJGdata reference = ReadBack(whole);
+
+  const Overrides moved{.layer = 15}, same{};
+  TJGdata d = Sample();
+  EXPECT_TRUE(jwwgaibu::ReemitEach(
+      d, [&](const jwwgaibu::EntityEntry&, const TJwwEntAttr& att) {
+        return att.LGrp == 0 && att.Lay == 1 ? &moved : &same;
+      }));
+  const TJGdata back = ReadBack(d);
+  ASSERT_EQ(back.EntN, reference.EntN);
+  int changed = 0;
+  for (int i = 0; i < back.EntN; ++i) {
+    const TJwwEntNo was = reference.EntNo[static_cast<std::size_t>(i)];
+    const TJwwEntNo now = back.EntNo[static_cast<std::size_t>(i)];
+    ASSERT_EQ(now.yn, was.yn) << i;
+    const int layer = jwwgaibu::EntityLayerIndex(reference, was);
+    changed += layer == 0x01;
+    EXPECT_EQ(jwwgaibu::EntityLayerIndex(back, now),
+              layer == 0x01 ? 0x0F : layer)
+        << i;
+  }
+  EXPECT_GT(changed, 0);
+
+  const testsupport::EscapeScope held(testsupport::AlwaysHeld);
+  TJGdata stopped = Sample();
+  stopped.S_Comment(u"before");
+  EXPECT_FALSE(jwwgaibu::ReemitEach(
+      stopped, [&](const auto&, const TJwwEntAttr&) { return &same; }));
+  EXPECT_FALSE(jwwgaibu::Reemit(stopped, jwwgaibu::OnLayers(~LayerSet{})));
+  // Only the group and layer set back at the end remain.
+  EXPECT_LE(stopped.t_MemN, 2);
+}
+
 TEST_F(ReemitChosen, KindsAndAnyCallable) {
   TJGdata d = Sample();
   jwwgaibu::Reemit(d, jwwgaibu::OfKinds({jwwgaibu::kEntText, 99}));
