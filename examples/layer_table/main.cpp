@@ -7,6 +7,7 @@
 #include <filesystem>  // std::filesystem::path
 #include <string>      // std::string
 
+#include "JwwCodePage.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwText.h"
@@ -33,6 +34,9 @@ std::string Row(const char* open, char digit, char close,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The host writes its files in CP932, whatever the desktop's code page.
+  if (const auto ec = jwwgaibu::SetFileCodePage(jwwgaibu::kHostCodePage))
+    jwwgaibu::Print(stderr, "layer_table: " + ec.message() + "\n");
   const std::filesystem::path file =
       argc > 1 ? std::filesystem::path(argv[1])
                : jwwgaibu::ToolFolder() / jwwgaibu::kTempFileName;
