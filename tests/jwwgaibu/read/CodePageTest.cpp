@@ -3,7 +3,8 @@
 // cannot convert, which changes nothing.
 #include <gtest/gtest.h>
 
-#include <string>  // file contents
+#include <cstdlib>  // std::getenv
+#include <string>   // file contents
 
 #include "JwwCodePage.h"
 #include "JwwGaibu.h"
@@ -41,8 +42,14 @@ TEST_F(CodePage, TheHostsPageReadsAndWritesWindows31JOnAnyDesktop) {
   EXPECT_EQ(jwwgaibu::FileCodePage(), jwwgaibu::kDesktopCodePage);
   const std::string temp = std::string("lgn") + kHaichi932 + "\n";
 #ifdef _WIN32
+  // The entry run without a Japanese locale must see another code page.
+  if (std::getenv("T318_FOREIGN_CODE_PAGE") != nullptr) {
+    EXPECT_NE(::GetACP(), 932u);
+  }
   // On a desktop of another code page the host's names are garbled...
-  if (::GetACP() != 932) EXPECT_NE(GroupName(temp), "配置");
+  if (::GetACP() != 932) {
+    EXPECT_NE(GroupName(temp), "配置");
+  }
 #endif
   // ... unless the tool chooses the host's page.
   ASSERT_FALSE(jwwgaibu::SetFileCodePage(jwwgaibu::kHostCodePage));
