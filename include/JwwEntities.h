@@ -101,7 +101,9 @@ constexpr std::string_view KindName(int code) {
   std::string_view name;
   std::apply(
       [&](const auto&... row) {
-        ((row.code == code ? (name = row.name, true) : false) || ...);
+        // Stops at the first row of that code.
+        static_cast<void>(
+            ((row.code == code ? (name = row.name, true) : false) || ...));
       },
       kEntityKinds);
   return name;

@@ -22,17 +22,31 @@ cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-for fuzzer in reader_fuzzer writer_fuzzer; do
+fuzzers=(reader_fuzzer writer_fuzzer)
+# Each fuzzer is one process on one core: where there are cores for all,
+# they run side by side, each for its full time.
+side_by_side=$(($(nproc) >= ${#fuzzers[@]}))
+for fuzzer in "${fuzzers[@]}"; do
   corpus="$dir/corpus-$fuzzer"
   mkdir -p "$corpus"
   seeds="$root/fuzz/corpus/${fuzzer%_fuzzer}"
-  log="$dir/$fuzzer.log"
   echo "== $fuzzer for ${seconds}s"
-  status=0
-  "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -max_len=65536 \
-    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$dir/$fuzzer-" "$corpus" "$seeds" >"$log" 2>&1 ||
-    status=$?
+  (
+    status=0
+    "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -max_len=65536 \
+      -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$dir/$fuzzer-" "$corpus" "$seeds" \
+      >"$dir/$fuzzer.log" 2>&1 || status=$?
+    echo "$status" >"$dir/$fuzzer.status"
+  ) &
+  ((side_by_side)) || wait
+done
+wait
+
+for fuzzer in "${fuzzers[@]}"; do
+  log="$dir/$fuzzer.log"
+  status=$(cat "$dir/$fuzzer.status")
+  echo "== $fuzzer"
   grep -E "stat::number_of_executed_units|SUMMARY|ERROR" "$log" || true
   if [ "$status" -ne 0 ]; then
     tail -n 60 "$log" >&2
