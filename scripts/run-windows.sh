@@ -24,7 +24,7 @@ cp "$root/examples/sample/JWC_TEMP.TXT" "$(dirname "$exe")/"
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 mkdir -p "$WINEPREFIX"
-wineboot -i </dev/null >/dev/null 2>&1
+within 180 "making the Wine prefix" wineboot -i </dev/null >/dev/null 2>&1
 # Debian keeps Wine's own fonts (Tahoma, and Marlett for the caption
 # buttons) apart from the prefix; the prefix's font folder gets links.
 fonts=$WINEPREFIX/drive_c/windows/Fonts
@@ -64,11 +64,11 @@ viewer=$!
 # then give the window in it time to appear.
 for _ in $(seq 120); do
   sleep 0.5
-  import -window root "$shot"
+  within 30 "the screenshot" import -window root "$shot"
   [ "$(convert "$shot" -format '%[fx:maxima]' info:)" != 0 ] && break
 done
 sleep 3
-import -window root "$shot"
+within 30 "the screenshot" import -window root "$shot"
 
 # The pointer on node "(4) 壁" of group 0, found from where the window
 # opened (the placement file's left and top, or the defaults) and the
@@ -84,13 +84,13 @@ fi
 xdotool mousemove $((left + 90)) $((top + 126))
 for _ in $(seq 50); do
   sleep 0.2
-  import -window root "$tip_shot"
+  within 30 "the tooltip's screenshot" import -window root "$tip_shot"
   changed=$(compare -metric AE "$shot" "$tip_shot" null: 2>&1 || true)
   [ "${changed%% *}" != 0 ] && break
 done
 # Drawn in full before it is saved.
 sleep 0.5
-import -window root "$tip_shot"
+within 30 "the tooltip's screenshot" import -window root "$tip_shot"
 # With no window manager the keyboard follows the pointer, which rests on
 # the Wine desktop; it passes the keys on to the window active in it.
 # A new prefix may still be busy starting: ask again if the first does not

@@ -4,6 +4,8 @@
 # Usage: scripts/test-windows.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=time-limit.sh
+source "$root/scripts/time-limit.sh"
 cd "$root"
 "$root/scripts/install-deps.sh" windows
 jobs=$(nproc)
@@ -26,7 +28,7 @@ echo "== windows tests (Wine)"
 mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-wineboot -i </dev/null >/dev/null 2>&1
+within 180 "making the Wine prefix" wineboot -i </dev/null >/dev/null 2>&1
 # Every test is an entry of its own; the report names those that were
 # skipped (scripts/skipped-tests.sh).
 ctest --preset windows -j "$jobs" \
