@@ -1,3 +1,4 @@
+// The frontend: one entity at a time into primitives, every property resolved.
 #include "Frontend.h"
 
 #include <algorithm>  // std::clamp, std::max, std::minmax
@@ -26,18 +27,23 @@ Frontend::Frontend(const TJGdata& data, const LayerSet& layers,
       options_(options),
       picture_(picture),
       map_(picture.mapping),
+      table_(data),
       tolerance_(std::max(options.tolerance, 0.01) * picture.mapping.pixel),
       coverage_(options.cull ? picture.target : Rect{}, picture.mapping.pixel) {
 }
 
-int Frontend::Colour(int hostColour) const {
-  return options_.colour >= 0 ? options_.colour : ScreenColour(hostColour);
+int Frontend::Finish(int rgb) const {
+  if (options_.colour >= 0) return options_.colour;
+  return options_.print ? PrintColour(rgb) : rgb;
 }
 
-// Pen colour 10 stands for the solid's own RGB colour.
+int Frontend::Colour(int hostColour) const {
+  return Finish(table_(hostColour));
+}
+
 int Frontend::SolidColour(const TJwwEntAttr& att, int rgb) const {
-  if (options_.colour >= 0) return options_.colour;
-  return att.Col == 10 ? (rgb & 0xFFFFFF) : ScreenColour(att.Col);
+  return Finish(att.Col == kSolidColourPen ? (rgb & 0xFFFFFF)
+                                           : table_(att.Col));
 }
 
 template <class Record>
@@ -67,7 +73,13 @@ void Frontend::Entity(int position) {
 void Frontend::Begin(int colour, int lineType, int wid) {
   current_.colour = colour;
   current_.lineType = lineType;
-  current_.width = static_cast<float>(map_.pixel * std::clamp(wid, 1, 4));
+  if (options_.pixelMm > 0) {
+    // On paper: the host's width in tenths of a millimetre.
+    const double mm = std::clamp(wid * 0.1, kThinnestMm, kThickestMm);
+    current_.width = static_cast<float>(mm / options_.pixelMm * map_.pixel);
+  } else {
+    current_.width = static_cast<float>(map_.pixel * std::clamp(wid, 1, 4));
+  }
   start_ = picture_.points.size();
 }
 
@@ -147,6 +159,39 @@ void Frontend::Curve(const EllipseArc& e, bool reverse) {
   }
 }
 
+jwwpicture::Curve Frontend::Seen(const EllipseArc& e, bool reverse) const {
+  jwwpicture::Curve c;
+  c.centre = map_(e.cx, e.cy);
+  c.rx = e.a * map_.scale;
+  c.ry = e.b * map_.scale;
+  // y turns down: an angle counter-clockwise in the drawing is clockwise in
+  // output coordinates, and a counter-clockwise arc still looks so.
+  c.rotation = -e.tilt / kDegree;
+  c.closed = e.sweep >= 2 * kPi;
+  c.large = e.sweep > kPi;
+  c.clockwise = reverse;
+  double x = 0, y = 0;
+  ArcPoint(e, reverse ? e.start + e.sweep : e.start, x, y);
+  c.from = map_(x, y);
+  ArcPoint(e, reverse ? e.start : e.start + e.sweep, x, y);
+  c.to = map_(x, y);
+  return c;
+}
+
+void Frontend::Commit(Shape shape,
+                      std::initializer_list<jwwpicture::Curve> curves) {
+  for (const jwwpicture::Curve& c : curves) {
+    if (!Finite(c.centre.x, c.centre.y, c.rx, c.ry, c.rotation) ||
+        !Finite(c.from.x, c.from.y, c.to.x, c.to.y))
+      return;
+  }
+  current_.shape = shape;
+  current_.first = static_cast<std::uint32_t>(picture_.curves.size());
+  current_.count = static_cast<std::uint32_t>(curves.size());
+  picture_.curves.insert(picture_.curves.end(), curves);
+  picture_.primitives.push_back(current_);
+}
+
 void Frontend::Cross(double x, double y, double angleDeg, double half) {
   const Point c = map_(x, y);
   const double a = angleDeg * kDegree;
@@ -177,7 +222,11 @@ void Frontend::Text(const TJwwEntText& t, int colour) {
   run.angle = std::atan2(f.uy, f.ux) / kDegree;
   run.colour = colour;
   run.text = t.st;
-  run.font = t.fo;
+  // The host may put the family name in angle brackets.
+  std::u16string_view font = t.fo;
+  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
+    font = font.substr(1, font.size() - 2);
+  run.font = font;
   if (!Finite(run.anchor.x, run.anchor.y, run.height, run.width, run.angle))
     return;
   current_.shape = Shape::Text;
@@ -197,13 +246,20 @@ void Frontend::Draw(const TJwwEntLine& e) {
 
 void Frontend::Draw(const TJwwEntCircle& e) {
   Begin(Colour(e.att.Col), e.att.Ltp, e.att.Wid);
-  Curve(WholeEllipse(e.cx, e.cy, e.cr, 1.0, 0.0), false);
+  const EllipseArc circle = WholeEllipse(e.cx, e.cy, e.cr, 1.0, 0.0);
+  if (options_.curves) return Commit(Shape::Ellipse, {Seen(circle, false)});
+  Curve(circle, false);
   Commit(Shape::Polyline);
 }
 
 void Frontend::Draw(const TJwwEntArc& e) {
   Begin(Colour(e.att.Col), e.att.Ltp, e.att.Wid);
-  Curve(MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea), false);
+  const EllipseArc arc = MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.ea);
+  if (options_.curves) {
+    const jwwpicture::Curve c = Seen(arc, false);
+    return Commit(c.closed ? Shape::Ellipse : Shape::Arc, {c});
+  }
+  Curve(arc, false);
   Commit(Shape::Polyline);
 }
 
@@ -286,6 +342,13 @@ void Frontend::Draw(const TJwwEntSld4& e) {
 void Frontend::Draw(const TJwwEntSldC& e) {
   Begin(SolidColour(e.att, e.Color), 1, 1);
   const EllipseArc arc = MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+  if (options_.curves) {
+    const jwwpicture::Curve c = Seen(arc, false);
+    if (c.closed || e.fl == kBarCode) return Commit(Shape::Region, {c});
+    jwwpicture::Curve centre;  // the straight line back to the centre
+    centre.centre = centre.to = map_(e.cx, e.cy);
+    return Commit(Shape::Region, {c, centre});
+  }
   Curve(arc, false);
   if (arc.sweep < 2 * kPi && e.fl != kBarCode && !Tiny(arc)) Add(e.cx, e.cy);
   Commit(Shape::Polygon);
@@ -295,6 +358,12 @@ void Frontend::Draw(const TJwwEntSldC& e) {
 void Frontend::Draw(const TJwwEntSldD& e) {
   Begin(SolidColour(e.att, e.Color), 1, 1);
   const EllipseArc outer = MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
+  if (options_.curves) {
+    EllipseArc inner = outer;
+    inner.a = std::fabs(e.ri);
+    inner.b = std::fabs(e.ri * e.he);
+    return Commit(Shape::Region, {Seen(outer, false), Seen(inner, true)});
+  }
   Curve(outer, false);
   if (!Tiny(outer)) {
     EllipseArc inner = outer;

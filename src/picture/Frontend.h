@@ -1,8 +1,10 @@
 // Turns one entity at a time into primitives with every property resolved:
-// colour, line type, width, flattened curves, text placement.
+// colour, line type, width, curves (flattened or true), text placement and
+// font family, so that a backend only draws.
 #pragma once
 
-#include <cstddef>  // std::size_t
+#include <cstddef>           // std::size_t
+#include <initializer_list>  // the curves of a primitive
 
 #include "EntityGeometry.h"
 #include "JwwGaibu.h"
@@ -43,9 +45,13 @@ class Frontend {
   void Commit(Shape shape);
   void Text(const TJwwEntText& t, int colour);
   void Curve(const EllipseArc& e, bool reverse);
+  // With DrawOptions::curves: the arc as seen, and its primitive.
+  jwwpicture::Curve Seen(const EllipseArc& e, bool reverse) const;
+  void Commit(Shape shape, std::initializer_list<jwwpicture::Curve> curves);
   bool Tiny(const EllipseArc& e) const;
   void Cross(double x, double y, double angleDeg, double half);
   int Colour(int hostColour) const;
+  int Finish(int rgb) const;  // print or one colour for all
   int SolidColour(const TJwwEntAttr& att, int rgb) const;
 
   const TJGdata& data_;
@@ -53,6 +59,7 @@ class Frontend {
   const DrawOptions options_;
   Picture& picture_;
   Mapping map_;
+  ColourTable table_;
   double tolerance_;   // output units
   Coverage coverage_;  // thumbnails only
 

@@ -1,3 +1,4 @@
+// Pictures of layers: the layer index, Draw, DrawLayers and the thumbnails.
 #include <algorithm>  // std::sort
 
 #include "EntityBoxes.h"
@@ -22,6 +23,22 @@ int UsableEntries(const TJGdata& d) {
 constexpr double kThumbnailTolerance = 0.5;
 
 }  // namespace
+
+std::span<const Point> PointsOf(const Picture& picture, const Primitive& p) {
+  const std::size_t first = p.first, count = p.count;
+  if (p.shape == Shape::Text || first > picture.points.size() ||
+      count > picture.points.size() - first)
+    return {};
+  return std::span(picture.points).subspan(first, count);
+}
+
+std::span<const Curve> CurvesOf(const Picture& picture, const Primitive& p) {
+  const std::size_t first = p.first, count = p.count;
+  if (p.shape < Shape::Ellipse || first > picture.curves.size() ||
+      count > picture.curves.size() - first)
+    return {};
+  return std::span(picture.curves).subspan(first, count);
+}
 
 LayerIndex IndexLayers(const TJGdata& data) {
   LayerIndex index;

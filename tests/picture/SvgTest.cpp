@@ -80,7 +80,8 @@ TEST(Svg, LayersAreInkscapeLayersWithTheViewersNodeTexts) {
   jwwpicture::LayerSet two = jwwpicture::OneLayer(0, 4);
   two |= jwwpicture::OneLayer(0, 0xE);
   const std::string some = Svg(data, two);
-  EXPECT_EQ(Count(some, "inkscape:groupmode"), 3u);
+  // The group, its two layers and the background.
+  EXPECT_EQ(Count(some, "inkscape:groupmode"), 4u);
   EXPECT_EQ(Count(some, "<g class=\"dim\">"), 5u);
   EXPECT_EQ(Count(some, "id=\"group-1\""), 0u);
 }
