@@ -38,7 +38,8 @@ struct Box {
 };
 
 /// Entity kind codes as TJwwEntNo::yn has them: 1 line .. 15 "sg" solid.
-inline constexpr int kKindSlots = jwwgaibu::kEntKindCount + 1;  ///< slot 0 unused
+inline constexpr int kKindSlots =
+    jwwgaibu::kEntKindCount + 1;  ///< slot 0 unused
 
 /// The entities of one layer, one group or the whole drawing.
 struct Tally {

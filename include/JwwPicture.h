@@ -113,7 +113,7 @@ struct Primitive {
   int colour = 0;                 ///< packed RGB
   int lineType = 1;               ///< host line type; see DashPattern
   float width = 1.0f;             ///< stroke width, output units
-  int entity = 0;                 ///< position of the entity in TJGdata::EntNo
+  int entity = 0;  ///< position of the entity in TJGdata::EntNo; -1 none
   std::uint32_t first = 0;  ///< first point in Picture::points, or the text
   std::uint32_t count = 0;  ///< number of points
 };
@@ -210,6 +210,26 @@ Picture DrawLayers(const TJGdata& data, const Box& extents,
                    const LayerSet& layers, const Rect& target,
                    DrawOptions options = {});
 
+/// The part of a drawing a thumbnail shows. A stray entity far from the
+/// rest must not shrink the drawing to a few pixels, so: of up to 4096
+/// entities spread evenly over TJGdata::EntNo, the centres of their boxes
+/// between the 1st and the 99th percentile, in x and in y, make the core;
+/// an entity whose box lies within the core widened on every side by the
+/// core's larger side is shown, and `box` holds all of them. What lies
+/// beyond is counted in `outside` and marked where the line from the
+/// region's centre towards it leaves `box` (strays in about the same
+/// direction share a mark). A drawing of fewer than 32 entities, or whose
+/// core is a single point, shows everything. The census keeps the true box.
+struct ThumbnailRegion {
+  Box box;                   ///< what the thumbnail fits into its picture
+  int outside = 0;           ///< finite entities not within box
+  std::vector<Point> marks;  ///< drawing coordinates on the edge of box
+};
+ThumbnailRegion FindThumbnailRegion(const TJGdata& data, const Census& census);
+
+/// The colour of the marks at a thumbnail's edge that point to strays.
+inline constexpr int kStrayMarkColour = 0x404040;
+
 /// The tooltips' pictures of one drawing: the whole drawing in light grey
 /// (drawn once), and for any set of layers their entities in their colours,
 /// to be drawn on top of it. Both keep pointing into `data`.
@@ -220,14 +240,18 @@ class Thumbnails {
   /// Draws the backdrop of `data`, whose extents `census` gives, into
   /// `target`; `data` must outlive this object.
   Thumbnails(const TJGdata& data, const Census& census, const Rect& target);
-  /// The whole drawing in kThumbnailGrey.
+  /// The whole drawing in kThumbnailGrey (its region, FindThumbnailRegion),
+  /// with a mark in kStrayMarkColour at the edge towards each stray.
   const Picture& Backdrop() const { return backdrop_; }
+  /// The region fitted into the picture.
+  const ThumbnailRegion& Region() const { return region_; }
   /// The entities of `chosen` in their colours, mapped as the backdrop.
   Picture Overlay(const LayerSet& chosen) const;
 
  private:
   const TJGdata& data_;
   LayerIndex index_;
+  ThumbnailRegion region_;
   Picture backdrop_;
 };
 

@@ -25,7 +25,8 @@ constexpr double kLightest = 140.0;
 ColourTable::ColourTable(const TJGdata& data) {
   for (int k = 1; k <= kLastEntry; ++k)
     rgb_[static_cast<std::size_t>(k)] = data.RGB[static_cast<std::size_t>(k)];
-  own_ = std::any_of(rgb_.begin() + 1, rgb_.end(), [](int v) { return v != 0; });
+  own_ =
+      std::any_of(rgb_.begin() + 1, rgb_.end(), [](int v) { return v != 0; });
 }
 
 int ColourTable::operator()(int hostColour) const {
@@ -45,7 +46,9 @@ int PrintColour(int rgb) {
   if (brightness <= kLightest) return rgb & 0xFFFFFF;
   // Every component by the same factor: the hue stays.
   const double f = kLightest / brightness;
-  const auto scaled = [f](int c) { return static_cast<int>(std::lround(c * f)); };
+  const auto scaled = [f](int c) {
+    return static_cast<int>(std::lround(c * f));
+  };
   return scaled(r) | scaled(g) << 8 | scaled(b) << 16;
 }
 

@@ -104,6 +104,12 @@ void Frontend::Commit(Shape shape) {
   }
   if (options_.cull) {
     const double px = map_.pixel;
+    const Rect& t = picture_.target;
+    if (maxX < t.left - px || minX > t.left + t.width + px ||
+        maxY < t.top - px || minY > t.top + t.height + px) {
+      points.resize(start_);  // off the picture
+      return;
+    }
     if (coverage_.Covered(minX, minY, maxX, maxY)) {
       points.resize(start_);
       return;

@@ -1,5 +1,6 @@
 // Pictures of layers: the layer index, Draw, DrawLayers and the thumbnails.
-#include <algorithm>  // std::sort
+#include <algorithm>  // std::sort, std::clamp
+#include <cmath>      // std::hypot
 
 #include "EntityBoxes.h"
 #include "Frontend.h"
@@ -21,6 +22,7 @@ int UsableEntries(const TJGdata& d) {
 // Half a pixel off on a picture of a few hundred pixels is not seen, and
 // halves the points of a curve against a quarter.
 constexpr double kThumbnailTolerance = 0.5;
+constexpr double kStrayMarkHalf = 3.0;  // pixels
 
 }  // namespace
 
@@ -110,14 +112,43 @@ Picture DrawLayers(const TJGdata& data, const Box& extents,
 
 Thumbnails::Thumbnails(const TJGdata& data, const Census& census,
                        const Rect& target)
-    : data_(data), index_(IndexLayers(data)) {
+    : data_(data),
+      index_(IndexLayers(data)),
+      region_(FindThumbnailRegion(data, census)) {
   backdrop_.target = target;
-  backdrop_.mapping = FitMapping(census.drawing.box, target);
+  backdrop_.mapping = FitMapping(region_.box, target);
   DrawOptions grey;
   grey.cull = true;
   grey.tolerance = kThumbnailTolerance;
   grey.colour = kThumbnailGrey;
   Draw(data, AllLayers(), grey, backdrop_, &index_);
+  // A small triangle pointing out of the picture towards each stray.
+  const Mapping& m = backdrop_.mapping;
+  const double h = kStrayMarkHalf * m.pixel;
+  const double left = target.left + h, right = target.left + target.width - h;
+  const double top = target.top + h, bottom = target.top + target.height - h;
+  for (const Point at : region_.marks) {
+    const Point edge = m(at.x, at.y);
+    const Point c{std::clamp(edge.x, left, right),
+                  std::clamp(edge.y, top, bottom)};
+    const Point centre = m(region_.box.minX / 2 + region_.box.maxX / 2,
+                           region_.box.minY / 2 + region_.box.maxY / 2);
+    double dx = c.x - centre.x, dy = c.y - centre.y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0) || !std::isfinite(length)) continue;
+    dx /= length;
+    dy /= length;
+    Primitive mark;
+    mark.shape = Shape::Polygon;
+    mark.colour = kStrayMarkColour;
+    mark.entity = -1;
+    mark.first = static_cast<std::uint32_t>(backdrop_.points.size());
+    mark.count = 3;
+    backdrop_.points.push_back({c.x + dx * h, c.y + dy * h});
+    backdrop_.points.push_back({c.x - dx * h - dy * h, c.y - dy * h + dx * h});
+    backdrop_.points.push_back({c.x - dx * h + dy * h, c.y - dy * h - dx * h});
+    backdrop_.primitives.push_back(mark);
+  }
 }
 
 Picture Thumbnails::Overlay(const LayerSet& chosen) const {
