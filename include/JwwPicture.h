@@ -71,7 +71,9 @@ inline constexpr int kSolidColourPen = 10;
 /// falls back to the screen colour.
 class ColourTable {
  public:
+  /// The table of `data` (copied: the object may outlive it).
   explicit ColourTable(const TJGdata& data);
+  /// The packed RGB colour of a host colour number.
   int operator()(int hostColour) const;
   bool Own() const { return own_; }  ///< the drawing brought its table
 
