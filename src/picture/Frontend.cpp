@@ -50,16 +50,30 @@ template <class Record>
 void Frontend::Visit(const Record* r) {
   const unsigned g = static_cast<unsigned>(r->att.LGrp);
   const unsigned l = static_cast<unsigned>(r->att.Lay);
-  if (g >= jwwgaibu::kGroupCount || l >= jwwgaibu::kLayersPerGroup ||
-      !layers_.test(g * jwwgaibu::kLayersPerGroup + l))
-    return;
+  if (g >= jwwgaibu::kGroupCount || l >= jwwgaibu::kLayersPerGroup) return;
+  const unsigned layer = g * jwwgaibu::kLayersPerGroup + l;
+  if (layerSink_ != nullptr)
+    (*layerSink_)[static_cast<std::size_t>(entity_)] =
+        static_cast<short>(layer);
+  if (!layers_.test(layer)) return;
+  // A curve whose whole circle falls on pixels drawn on already is not
+  // flattened at all.
+  if constexpr (requires { r->cr; }) {
+    if (options_.cull) {
+      double reach = std::fabs(r->cr) * map_.scale;
+      if constexpr (requires { r->he; })
+        reach *= std::max(1.0, std::fabs(r->he));
+      const Point c = map_(r->cx, r->cy);
+      if (coverage_.Covered(c.x - reach, c.y - reach, c.x + reach, c.y + reach))
+        return;
+    }
+  }
   // An entity with a NaN or infinite value maps to points that are not
   // finite, which Commit and Text leave out.
   current_ = Primitive{};
   current_.kind = static_cast<std::uint8_t>(kind_);
   current_.entity = entity_;
-  current_.layer =
-      static_cast<std::uint16_t>(g * jwwgaibu::kLayersPerGroup + l);
+  current_.layer = static_cast<std::uint16_t>(layer);
   Draw(*r);
 }
 
@@ -228,11 +242,7 @@ void Frontend::Text(const TJwwEntText& t, int colour) {
   run.angle = std::atan2(f.uy, f.ux) / kDegree;
   run.colour = colour;
   run.text = t.st;
-  // The host may put the family name in angle brackets.
-  std::u16string_view font = t.fo;
-  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
-    font = font.substr(1, font.size() - 2);
-  run.font = font;
+  run.font = FontFamily(t.fo);
   if (!Finite(run.anchor.x, run.anchor.y, run.height, run.width, run.angle))
     return;
   current_.shape = Shape::Text;

@@ -5,6 +5,8 @@
 
 #include <cstddef>           // std::size_t
 #include <initializer_list>  // the curves of a primitive
+#include <string_view>       // font families
+#include <vector>            // the layers recorded
 
 #include "EntityGeometry.h"
 #include "JwwGaibu.h"
@@ -13,12 +15,23 @@
 
 namespace jwwpicture::detail {
 
+// The font family of a drawing's font name: without the angle brackets the
+// host may put around it.
+inline std::u16string_view FontFamily(std::u16string_view font) {
+  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
+    font = font.substr(1, font.size() - 2);
+  return font;
+}
+
 class Frontend {
  public:
   Frontend(const TJGdata& data, const LayerSet& layers,
            const DrawOptions& options, Picture& picture);
   // The entity at `position` in EntNo, when it lies on one of the layers.
   void Entity(int position);
+  // While drawing, the layer (group * 16 + layer) of each entity visited is
+  // written to (*sink)[position]; an entity on no layer leaves its entry.
+  void RecordLayers(std::vector<short>* sink) { layerSink_ = sink; }
 
  private:
   void Draw(const TJwwEntLine& e);
@@ -63,6 +76,7 @@ class Frontend {
   double tolerance_;   // output units
   Coverage coverage_;  // thumbnails only
 
+  std::vector<short>* layerSink_ = nullptr;
   int entity_ = 0;  // position in EntNo of the entity being drawn
   int kind_ = 0;
   Primitive current_;

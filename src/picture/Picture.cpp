@@ -42,27 +42,32 @@ std::span<const Curve> CurvesOf(const Picture& picture, const Primitive& p) {
   return std::span(picture.curves).subspan(first, count);
 }
 
-LayerIndex IndexLayers(const TJGdata& data) {
+// The index from each entity's layer (-1 for none), by counting.
+LayerIndex IndexFromLayers(const std::vector<short>& layerOf) {
   LayerIndex index;
-  const int n = UsableEntries(data);
-  std::vector<short> layerOf(static_cast<std::size_t>(n));
   index.start.assign(jwwgaibu::kLayerCount + 1, 0);
-  for (int i = 0; i < n; ++i) {
-    const int layer = LayerOf(data, data.EntNo[static_cast<std::size_t>(i)]);
-    layerOf[static_cast<std::size_t>(i)] = static_cast<short>(layer);
+  for (const short layer : layerOf)
     if (layer >= 0) ++index.start[static_cast<std::size_t>(layer) + 1];
-  }
   for (std::size_t l = 1; l < index.start.size(); ++l)
     index.start[l] += index.start[l - 1];
   index.entities.resize(static_cast<std::size_t>(index.start.back()));
   std::vector<int> next(index.start.begin(), index.start.end() - 1);
-  for (int i = 0; i < n; ++i) {
-    const int layer = layerOf[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < layerOf.size(); ++i) {
+    const int layer = layerOf[i];
     if (layer >= 0)
       index.entities[static_cast<std::size_t>(
-          next[static_cast<std::size_t>(layer)]++)] = i;
+          next[static_cast<std::size_t>(layer)]++)] = static_cast<int>(i);
   }
   return index;
+}
+
+LayerIndex IndexLayers(const TJGdata& data) {
+  const int n = UsableEntries(data);
+  std::vector<short> layerOf(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    layerOf[static_cast<std::size_t>(i)] = static_cast<short>(
+        LayerOf(data, data.EntNo[static_cast<std::size_t>(i)]));
+  return IndexFromLayers(layerOf);
 }
 
 void Draw(const TJGdata& data, const LayerSet& layers,
@@ -112,16 +117,23 @@ Picture DrawLayers(const TJGdata& data, const Box& extents,
 
 Thumbnails::Thumbnails(const TJGdata& data, const Census& census,
                        const Rect& target)
-    : data_(data),
-      index_(IndexLayers(data)),
-      region_(FindThumbnailRegion(data, census)) {
+    : data_(data), region_(FindThumbnailRegion(data, census)) {
   backdrop_.target = target;
   backdrop_.mapping = FitMapping(region_.box, target);
   DrawOptions grey;
   grey.cull = true;
   grey.tolerance = kThumbnailTolerance;
   grey.colour = kThumbnailGrey;
-  Draw(data, AllLayers(), grey, backdrop_, &index_);
+  // Every entity in order; the layers met on the way make the index.
+  const int n = UsableEntries(data);
+  std::vector<short> layerOf(static_cast<std::size_t>(n), -1);
+  {
+    const LayerSet all = AllLayers();
+    detail::Frontend frontend(data, all, grey, backdrop_);
+    frontend.RecordLayers(&layerOf);
+    for (int i = 0; i < n; ++i) frontend.Entity(i);
+  }
+  index_ = IndexFromLayers(layerOf);
   // A small triangle pointing out of the picture towards each stray.
   const Mapping& m = backdrop_.mapping;
   const double h = kStrayMarkHalf * m.pixel;

@@ -1,13 +1,14 @@
 // The SVG writer: the chosen layers as Inkscape layers, one element per
 // entity, in drawing units on paper at a scale.
-#include <algorithm>  // std::max, std::clamp
-#include <array>      // class names
-#include <charconv>   // std::to_chars
-#include <cmath>      // std::isfinite
-#include <cstdio>     // std::fwrite
-#include <limits>     // the largest double
-#include <string>     // the output buffer
-#include <vector>     // primitives by layer
+#include <algorithm>      // std::max, std::clamp
+#include <array>          // class names
+#include <charconv>       // std::to_chars
+#include <cmath>          // std::isfinite
+#include <cstdio>         // std::fwrite
+#include <limits>         // the largest double
+#include <string>         // the output buffer
+#include <unordered_map>  // font classes
+#include <vector>         // primitives by layer
 
 #include "EntityGeometry.h"
 #include "Frontend.h"
@@ -29,11 +30,23 @@ constexpr double kMarginMm = 1.0;  // around the drawing, on paper
 // Families tried after the drawing's font: Japanese serif and sans faces
 // where the font is a mincho (serif) one, sans faces otherwise.
 constexpr const char* kSerifFallback =
-    "'Noto Serif CJK JP', 'Source Han Serif JP', 'IPAexMincho', 'IPAMincho', "
-    "'Yu Mincho', 'MS Mincho', serif";
+    "'Noto Serif CJK JP','Source Han Serif JP','IPAexMincho','IPAMincho',"
+    "'Yu Mincho','MS Mincho',serif";
 constexpr const char* kSansFallback =
-    "'Noto Sans CJK JP', 'Source Han Sans JP', 'IPAexGothic', 'IPAGothic', "
-    "'Yu Gothic', 'MS Gothic', sans-serif";
+    "'Noto Sans CJK JP','Source Han Sans JP','IPAexGothic','IPAGothic',"
+    "'Yu Gothic','MS Gothic',sans-serif";
+
+bool Serif(std::u16string_view font) {
+  return font.find(u"明朝") != std::u16string_view::npos ||
+         font.find(u"Mincho") != std::u16string_view::npos ||
+         font.find(u"mincho") != std::u16string_view::npos;
+}
+
+// A family name that a quote or backslash would break is left out.
+bool Quotable(std::u16string_view font) {
+  return !font.empty() && font.find(u'\'') == std::u16string_view::npos &&
+         font.find(u'\\') == std::u16string_view::npos;
+}
 
 // The class of each kind's elements, by kind code (slot 0 unused).
 constexpr std::array<const char*, kKindSlots> kClassOfKind = [] {
@@ -71,24 +84,25 @@ class Out {
     char digits[32];
     const double scaled = v * factor_;
     if (std::fabs(scaled) < 1e15) {
-      long long m = std::llround(scaled);
+      // The hundredths as one integer, the point put in before the last two
+      // digits (leading zeros where needed), trailing zeros dropped.
+      long long m = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
       if (m < 0) {
         buffer_ += '-';
         m = -m;
       }
-      const long long whole = m / static_cast<long long>(factor_);
-      long long part = m % static_cast<long long>(factor_);
-      buffer_.append(digits, std::to_chars(digits, digits + 32, whole).ptr);
-      if (part == 0) return;
-      int width = decimals_;
-      while (part % 10 == 0) {  // no trailing zeros
-        part /= 10;
-        --width;
+      char* const first = digits + decimals_;  // room for leading zeros
+      char* end = std::to_chars(first, digits + sizeof digits, m).ptr;
+      char* start = first;
+      while (end - start <= decimals_) *--start = '0';
+      char* const point = end - decimals_;
+      char* last = end;
+      while (last > point && last[-1] == '0') --last;
+      buffer_.append(start, point);
+      if (last > point) {
+        buffer_ += '.';
+        buffer_.append(point, last);
       }
-      const auto end = std::to_chars(digits, digits + 32, part).ptr;
-      buffer_ += '.';
-      buffer_.append(static_cast<std::size_t>(width - (end - digits)), '0');
-      buffer_.append(digits, end);
       return;
     }
     const auto r = std::to_chars(digits, digits + sizeof digits, v);
@@ -182,12 +196,18 @@ class SvgWriter {
   void Points(const Primitive& p, bool path);
   void Stroke(const Primitive& p);
   void TextElement(const Primitive& p, const char* cls);
+  void FontClasses();
+  int FontClass(std::u16string_view family);
   void Class(const char* cls);
 
   const TJGdata& data_;
   Picture& picture_;  // one entity's primitives at a time
   const DrawOptions drawOptions_;
   const float thinnest_;  // the width of the thinnest line
+  // The drawing's font families, each a class of the style sheet: a text
+  // names its class rather than repeat the family and its fallbacks.
+  std::unordered_map<std::u16string_view, int> fontClass_;
+  std::vector<std::u16string_view> families_;
   Out out_;
 };
 
@@ -211,7 +231,7 @@ void SvgWriter::Header(const ViewBox& view) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
       "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
       "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/"
-      "sodipodi-0.dtd\" version=\"1.1\" width=\"");
+      "sodipodi-0.dtd\" version=\"1.1\" xml:space=\"preserve\" width=\"");
   out_.Number(w / view.scale);
   out_.Text("mm\" height=\"");
   out_.Number(h / view.scale);
@@ -226,6 +246,40 @@ void SvgWriter::Header(const ViewBox& view) {
       "stroke-width=\"");
   out_.Number(thinnest_);
   out_.Text("\">\n");
+  FontClasses();
+}
+
+int SvgWriter::FontClass(std::u16string_view family) {
+  const auto [at, added] =
+      fontClass_.emplace(family, static_cast<int>(families_.size()));
+  if (added) families_.push_back(family);
+  return at->second;
+}
+
+// Every font family of the drawing's texts, and the blocks' names (no
+// family of their own), as a class of the style sheet.
+void SvgWriter::FontClasses() {
+  FontClass({});
+  for (const TJwwEntText& t : jwwgaibu::Entities<jwwgaibu::kEntText>(data_))
+    FontClass(detail::FontFamily(t.fo));
+  for (const TJwwEntDim& d : jwwgaibu::Entities<jwwgaibu::kEntDim>(data_))
+    FontClass(detail::FontFamily(d.txt.fo));
+  out_.Text("<style type=\"text/css\">\n");
+  char digits[16];
+  for (std::size_t i = 0; i < families_.size(); ++i) {
+    const std::u16string_view font = families_[i];
+    out_.Text(".f");
+    out_.Text({digits, std::to_chars(digits, digits + 16, i).ptr});
+    out_.Text("{font-family:");
+    if (Quotable(font)) {
+      out_.Text("'");
+      detail::AppendXmlText(out_.buffer(), font);
+      out_.Text("',");
+    }
+    out_.Text(Serif(font) ? kSerifFallback : kSansFallback);
+    out_.Text("}\n");
+  }
+  out_.Text("</style>\n");
 }
 
 // White paper, in a locked layer of its own below the drawing's layers.
@@ -503,29 +557,25 @@ void SvgWriter::Curve(const jwwpicture::Curve& c, bool first) {
 
 void SvgWriter::TextElement(const Primitive& p, const char* cls) {
   const TextRun& t = picture_.texts[p.first];
-  out_.Text("<text");
-  Class(cls);
-  out_.Text(" x=\"");
+  // The family's class: the drawing's family, then Japanese faces of its
+  // style (a family met only now, from a changed drawing, has the
+  // fallbacks alone).
+  const auto found = fontClass_.find(t.font);
+  const int font = found != fontClass_.end() ? found->second : 0;
+  char digits[16];
+  out_.Text("<text class=\"");
+  if (cls != nullptr) {
+    out_.Text(cls);
+    out_.Text(" ");
+  }
+  out_.Text("f");
+  out_.Text({digits, std::to_chars(digits, digits + 16, font).ptr});
+  out_.Text("\" x=\"");
   out_.Number(t.anchor.x);
   out_.Text("\" y=\"");
   out_.Number(t.anchor.y);
   out_.Text("\" font-size=\"");
   out_.Number(t.height > 0 ? t.height : picture_.mapping.pixel);
-  out_.Text("\"");
-  // The drawing's family first (a quote in it would end the name), then
-  // Japanese faces of its style.
-  const std::u16string_view font = t.font;
-  out_.Text(" font-family=\"");
-  if (!font.empty() && font.find(u'\'') == std::u16string_view::npos &&
-      font.find(u'\\') == std::u16string_view::npos) {
-    out_.Text("'");
-    detail::AppendXmlText(out_.buffer(), font);
-    out_.Text("', ");
-  }
-  const bool serif = font.find(u"明朝") != std::u16string_view::npos ||
-                     font.find(u"Mincho") != std::u16string_view::npos ||
-                     font.find(u"mincho") != std::u16string_view::npos;
-  out_.Text(serif ? kSerifFallback : kSansFallback);
   out_.Text("\"");
   if (t.width > 0 && !t.text.empty()) {
     // Glyphs spread over the text's length in the drawing.
@@ -544,17 +594,18 @@ void SvgWriter::TextElement(const Primitive& p, const char* cls) {
   }
   out_.Text(" fill=\"");
   out_.Colour(t.colour);
-  out_.Text("\" xml:space=\"preserve\">");
+  out_.Text("\">");
   detail::AppendXmlText(out_.buffer(), t.text);
   out_.Text("</text>\n");
 }
 
 }  // namespace
 
-double SvgScale(const TJGdata& data, const LayerSet& layers,
-                const SvgOptions& options) {
+namespace {
+
+double ScaleOf(const TJGdata& data, const LayerSet& layers,
+               const SvgOptions& options, const Census& census) {
   if (options.scale > 0 && std::isfinite(options.scale)) return options.scale;
-  const Census census = TakeCensus(data);
   for (int g = 0; g < jwwgaibu::kGroupCount; ++g) {
     bool shown = false;
     for (int l = 0; l < jwwgaibu::kLayersPerGroup; ++l)
@@ -567,10 +618,18 @@ double SvgScale(const TJGdata& data, const LayerSet& layers,
   return 1.0;
 }
 
+}  // namespace
+
+double SvgScale(const TJGdata& data, const LayerSet& layers,
+                const SvgOptions& options) {
+  return ScaleOf(data, layers, options, TakeCensus(data));
+}
+
 bool WriteSvg(const TJGdata& data, const LayerSet& layers, std::FILE* out,
               const SvgOptions& options) {
-  const double scale = SvgScale(data, layers, options);
-  const ViewBox view = MakeViewBox(TakeCensus(data).drawing.box, scale);
+  const Census census = TakeCensus(data);
+  const double scale = ScaleOf(data, layers, options, census);
+  const ViewBox view = MakeViewBox(census.drawing.box, scale);
   Picture picture;
   // Drawing units with y turned down; a frontend pixel a quarter of a
   // millimetre on paper.

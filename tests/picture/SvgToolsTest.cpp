@@ -107,8 +107,10 @@ TEST_F(SvgTools, SampleParsesWithEachLayersElementsByClass) {
       const char digits[] = "0123456789ABCDEF";
       const std::string layer =
           std::string("layer-") + digits[g] + "-" + digits[key.first % 16];
-      xpath += ", ' ', count(//*[@id='" + layer + "']/*[@class='" + key.second +
-               "'])";
+      // The kind is one of the element's classes (a text's font is another).
+      xpath += ", ' ', count(//*[@id='" + layer +
+               "']/*[contains(concat(' ', @class, ' '), ' " + key.second +
+               " ')])";
       wanted.emplace_back(layer + " " + key.second, n);
     }
     if (wanted.empty()) continue;
