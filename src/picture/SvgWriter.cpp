@@ -204,6 +204,8 @@ class SvgWriter {
   Picture& picture_;  // one entity's primitives at a time
   const DrawOptions drawOptions_;
   const float thinnest_;  // the width of the thinnest line
+  int stroke_ = 0;        // the open layer's stroke colour
+  float width_ = 0;       // and stroke width
   // The drawing's font families, each a class of the style sheet: a text
   // names its class rather than repeat the family and its fallbacks.
   std::unordered_map<std::u16string_view, int> fontClass_;
@@ -264,7 +266,8 @@ void SvgWriter::FontClasses() {
     FontClass(detail::FontFamily(t.fo));
   for (const TJwwEntDim& d : jwwgaibu::Entities<jwwgaibu::kEntDim>(data_))
     FontClass(detail::FontFamily(d.txt.fo));
-  out_.Text("<style type=\"text/css\">\n");
+  // Texts are filled only, whatever stroke their layer gives its lines.
+  out_.Text("<style type=\"text/css\">\ntext{stroke:none}\n");
   char digits[16];
   for (std::size_t i = 0; i < families_.size(); ++i) {
     const std::u16string_view font = families_[i];
@@ -310,6 +313,14 @@ void SvgWriter::Open(const char* id, int g, int l, std::u16string_view label) {
   // The node text of a layer without a name ends in a space.
   while (!label.empty() && label.back() == u' ') label.remove_suffix(1);
   detail::AppendXmlText(out_.buffer(), label);
+  if (l >= 0) {
+    out_.Text("\" stroke=\"");
+    out_.Colour(stroke_);
+    if (width_ != thinnest_) {
+      out_.Text("\" stroke-width=\"");
+      out_.Number(width_);
+    }
+  }
   out_.Text("\">\n");
 }
 
@@ -339,6 +350,11 @@ void SvgWriter::Layers(const LayerSet& layers) {
           groupOpen = true;
         }
         if (!layerOpen) {
+          // The layer's stroke is that of its first entity: its elements
+          // of the same colour and width leave theirs out.
+          const Primitive& first = picture_.primitives.front();
+          stroke_ = first.colour;
+          width_ = first.width;
           Open("layer-", g, l, LayerLabel(l, data_.LayName[layer]));
           layerOpen = true;
         }
@@ -388,11 +404,13 @@ void SvgWriter::Points(const Primitive& p, bool path) {
 }
 
 void SvgWriter::Stroke(const Primitive& p) {
-  out_.Text(" stroke=\"");
-  out_.Colour(p.colour);
-  out_.Text("\"");
+  if (p.colour != stroke_) {
+    out_.Text(" stroke=\"");
+    out_.Colour(p.colour);
+    out_.Text("\"");
+  }
   const double pixel = picture_.mapping.pixel;
-  if (p.width != thinnest_) {
+  if (p.width != width_) {
     out_.Text(" stroke-width=\"");
     out_.Number(p.width);
     out_.Text("\"");
