@@ -17,6 +17,11 @@ constexpr double kBlockHalf = 3.0;        // the block insert's square
 constexpr double kBlockNameHeight = 8.0;  // its name, where drawn
 constexpr double kSmallestText = 3.0;     // below: a bar, in a thumbnail
 constexpr int kBarCode = 100;             // fl of a segment-shaped solid
+// Points, marks, texts, blocks and filled solids: a solid line of the
+// thinnest width; a solid of two points is a stroke twice as wide.
+constexpr int kSolidLine = 1;
+constexpr int kThinWidth = 1;
+constexpr int kBarWidth = 2;
 
 }  // namespace
 
@@ -280,17 +285,17 @@ void Frontend::Draw(const TJwwEntArc& e) {
 }
 
 void Frontend::Draw(const TJwwEntText& e) {
-  Begin(Colour(e.att.Col), 1, 1);
+  Begin(Colour(e.att.Col), kSolidLine, kThinWidth);
   Text(e, current_.colour);
 }
 
 void Frontend::Draw(const TJwwEntPnt& e) {
-  Begin(Colour(e.att.Col), 1, 1);
+  Begin(Colour(e.att.Col), kSolidLine, kThinWidth);
   Cross(e.px, e.py, 0.0, kCrossHalf * map_.pixel);
 }
 
 void Frontend::Draw(const TJwwEntMark& e) {
-  Begin(Colour(e.att.Col), 1, 1);
+  Begin(Colour(e.att.Col), kSolidLine, kThinWidth);
   const double bai = Finite(e.bai) ? std::clamp(std::fabs(e.bai), 0.5, 3.0) : 1;
   Cross(e.px, e.py, (Finite(e.ang) ? std::fmod(e.ang, 360.0) : 0.0) + 45.0,
         kCrossHalf * bai * map_.pixel);
@@ -303,12 +308,12 @@ void Frontend::Draw(const TJwwEntDim& e) {
   Add(e.lin.x1, e.lin.y1);
   Add(e.lin.x2, e.lin.y2);
   Commit(Shape::Polyline);
-  Begin(Colour(e.txt.att.Col), 1, 1);
+  Begin(Colour(e.txt.att.Col), kSolidLine, kThinWidth);
   Text(e.txt, current_.colour);
 }
 
 void Frontend::Draw(const TJwwEntBlk& e) {
-  Begin(Colour(e.att.Col), 1, 1);
+  Begin(Colour(e.att.Col), kSolidLine, kThinWidth);
   const Point c = map_(e.px, e.py);
   const double h = kBlockHalf * map_.pixel;
   for (const auto& [sx, sy] :
@@ -330,14 +335,14 @@ void Frontend::Draw(const TJwwEntBlk& e) {
 
 void Frontend::Draw(const TJwwEntSld2& e) {
   // A solid of two points is a thick stroke.
-  Begin(SolidColour(e.att, e.Color), 1, 2);
+  Begin(SolidColour(e.att, e.Color), kSolidLine, kBarWidth);
   Add(e.x1, e.y1);
   Add(e.x2, e.y2);
   Commit(Shape::Polyline);
 }
 
 void Frontend::Draw(const TJwwEntSld3& e) {
-  Begin(SolidColour(e.att, e.Color), 1, 1);
+  Begin(SolidColour(e.att, e.Color), kSolidLine, kThinWidth);
   Add(e.x1, e.y1);
   Add(e.x2, e.y2);
   Add(e.x3, e.y3);
@@ -345,7 +350,7 @@ void Frontend::Draw(const TJwwEntSld3& e) {
 }
 
 void Frontend::Draw(const TJwwEntSld4& e) {
-  Begin(SolidColour(e.att, e.Color), 1, 1);
+  Begin(SolidColour(e.att, e.Color), kSolidLine, kThinWidth);
   Add(e.x1, e.y1);
   Add(e.x2, e.y2);
   Add(e.x3, e.y3);
@@ -356,7 +361,7 @@ void Frontend::Draw(const TJwwEntSld4& e) {
 // A filled ellipse, or for part of one a sector (a segment for the code
 // 100).
 void Frontend::Draw(const TJwwEntSldC& e) {
-  Begin(SolidColour(e.att, e.Color), 1, 1);
+  Begin(SolidColour(e.att, e.Color), kSolidLine, kThinWidth);
   const EllipseArc arc = MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
   if (options_.curves) {
     const jwwpicture::Curve c = Seen(arc, false);
@@ -372,7 +377,7 @@ void Frontend::Draw(const TJwwEntSldC& e) {
 
 // A ring, or part of one: the outer arc out, the inner arc back.
 void Frontend::Draw(const TJwwEntSldD& e) {
-  Begin(SolidColour(e.att, e.Color), 1, 1);
+  Begin(SolidColour(e.att, e.Color), kSolidLine, kThinWidth);
   const EllipseArc outer = MakeArc(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da);
   if (options_.curves) {
     EllipseArc inner = outer;
