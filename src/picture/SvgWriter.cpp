@@ -81,28 +81,29 @@ class Out {
   // allows; beyond, the shortest form that reads back as the same double
   // (which is then finer than the decimals).
   void Number(double v) {
-    char digits[32];
+    char digits[40];
     const double scaled = v * factor_;
     if (std::fabs(scaled) < 1e15) {
-      // The hundredths as one integer, the point put in before the last two
-      // digits (leading zeros where needed), trailing zeros dropped.
+      // The hundredths as one integer; the point put in before the last two
+      // digits (leading zeros where needed), trailing zeros dropped, the
+      // whole appended at once.
       long long m = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
-      if (m < 0) {
-        buffer_ += '-';
-        m = -m;
-      }
-      char* const first = digits + decimals_;  // room for leading zeros
-      char* end = std::to_chars(first, digits + sizeof digits, m).ptr;
-      char* start = first;
+      const bool negative = m < 0;
+      if (negative) m = -m;
+      char* start = digits + 1 + decimals_;  // room for sign and zeros
+      char* const end = std::to_chars(start, digits + sizeof digits - 1, m).ptr;
       while (end - start <= decimals_) *--start = '0';
+      if (negative) *--start = '-';
       char* const point = end - decimals_;
-      char* last = end;
-      while (last > point && last[-1] == '0') --last;
-      buffer_.append(start, point);
-      if (last > point) {
-        buffer_ += '.';
-        buffer_.append(point, last);
+      int kept = decimals_;
+      while (kept > 0 && point[kept - 1] == '0') --kept;
+      if (kept == 0) {
+        buffer_.append(start, point);
+        return;
       }
+      for (int i = kept; i > 0; --i) point[i] = point[i - 1];
+      *point = '.';
+      buffer_.append(start, point + 1 + kept);
       return;
     }
     const auto r = std::to_chars(digits, digits + sizeof digits, v);
