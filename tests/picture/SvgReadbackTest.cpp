@@ -260,6 +260,26 @@ TEST(SvgReadback, AStrayPointChangesNothingElse) {
   EXPECT_TRUE(b == body(plain));
 }
 
+// Small, negative and huge coordinates alike to a hundredth (beyond what a
+// hundredth can hold, as the double itself).
+TEST(SvgReadback, NumbersKeepTheirHundredthsWhateverTheirSize) {
+  const double values[][2] = {{-0.004, 0.005},        {-0.05, 0.995},
+                              {-1.006, 123.456},      {1e-9, -0.0051},
+                              {-123456789.125, 1e12}, {3.5e14, -2.75e15}};
+  std::string text;
+  for (const auto& v : values)
+    text += "0 0 " + std::to_string(v[0]) + " " + std::to_string(v[1]) + "\r\n";
+  const auto data = picturetest::Read(text);
+  ASSERT_EQ(data->EntLineN, 6);
+  const auto entities = EntitiesOf(Svg(*data, {}));
+  ASSERT_EQ(entities.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto& r = data->EntLine[i];
+    SCOPED_TRACE(entities[i].front().at.at("points"));
+    ExpectPoints(entities[i].front(), "points", {{0, 0}, {r.x2, r.y2}});
+  }
+}
+
 // Every host line type keeps its pattern: in the primitives, in the SVG
 // (a quarter of a millimetre on paper per pattern pixel), solid only for 1.
 TEST(SvgReadback, EveryLineTypeHasItsDashPattern) {
