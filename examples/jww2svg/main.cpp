@@ -1,6 +1,7 @@
 // Writes the layers of a temp file as SVG, one Inkscape layer per layer
 // group and layer, one element per entity.
-// Usage: jww2svg [--group G]... [--layer GL]... TEMPFILE OUTPUT.svg
+// Usage: jww2svg [--group G]... [--layer GL]... [--scale 1:N] [--print]
+//                [--mono] TEMPFILE OUTPUT.svg
 //   G, L: one hexadecimal digit each; without options, every layer;
 //   OUTPUT.svg "-": standard output.
 // Exit status: 0 written, 1 unreadable temp file or unwritable output,
@@ -20,6 +21,7 @@
 #include "JwwPicture.h"
 #include "JwwSvg.h"
 #include "OutputFile.h"
+#include "PaperOptions.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ int Usage() {
                "  G, L: one hexadecimal digit each (group, layer in the "
                "group);\n"
                "  without --group or --layer every layer is written;\n"
-               "  OUTPUT.svg \"-\" writes to standard output\n");
+               "  OUTPUT.svg \"-\" writes to standard output\n"
+               "  --scale 1:N: on paper at 1:N (default: the group's scale);\n"
+               "  --print: light colours darkened; --mono: all black\n");
   return 2;
 }
 
@@ -71,7 +75,11 @@ int Run(const std::vector<Path>& args) {
   jwwpicture::LayerSet layers;
   bool chosen = false;
   std::vector<Path> files;
+  jwwpicture::SvgOptions paper;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    const PaperArg p = PaperOption(args, i, paper);
+    if (p == PaperArg::Bad) return Usage();
+    if (p == PaperArg::Taken) continue;
     const bool group = Is(args[i], "--group"), layer = Is(args[i], "--layer");
     if (group || layer) {
       if (i + 1 == args.size()) return Usage();
@@ -100,7 +108,7 @@ int Run(const std::vector<Path>& args) {
 #ifdef _WIN32
     ::_setmode(::_fileno(stdout), _O_BINARY);
 #endif
-    if (!jwwpicture::WriteSvg(data, layers, stdout)) {
+    if (!jwwpicture::WriteSvg(data, layers, stdout, paper)) {
       std::fprintf(stderr, "jww2svg: cannot write to standard output\n");
       return 1;
     }
@@ -108,7 +116,7 @@ int Run(const std::vector<Path>& args) {
   }
   OutputFile out(files[1]);
   if (out.file() == nullptr ||
-      !jwwpicture::WriteSvg(data, layers, out.file()) || !out.Commit()) {
+      !jwwpicture::WriteSvg(data, layers, out.file(), paper) || !out.Commit()) {
     std::fprintf(stderr, "jww2svg: cannot write %s\n", Shown(files[1]).c_str());
     return 1;
   }
