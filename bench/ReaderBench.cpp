@@ -105,7 +105,7 @@ double CpuSeconds() {
 
 // The least that any reader of the file's bytes must do.
 std::size_t BytesFloor(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
+  const auto bytes = t318::sys::ReadFileBytes(file);
   if (!bytes) return 0;
   std::size_t lines = 0;
   const char* p = bytes->data();

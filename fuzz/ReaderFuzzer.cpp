@@ -13,7 +13,7 @@
 #include "JwwPicture.h"
 #include "JwwSvg.h"
 #include "MyFunc.h"
-#include "read/TempBytes.h"
+#include "JwwReadReport.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
   TJGdata jg;
-  jwwgaibu::detail::ReadTempBytes(jg, input);
+  jwwgaibu::ReadTempBytes(jg, input);
 
   // What the picture library makes of it, before the writer adds anything.
   const jwwpicture::Census census = jwwpicture::TakeCensus(jg);
@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // A second read on top of the first, with the working group moved out of
   // range by the writer, as a caller may do.
   jg.S_LGrp(16);
-  jwwgaibu::detail::ReadTempBytes(jg, input);
+  jwwgaibu::ReadTempBytes(jg, input);
   return 0;
 }

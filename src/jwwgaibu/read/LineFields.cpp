@@ -97,6 +97,8 @@ std::size_t LineFields::Split(std::string_view text) {
   bool splitting = true;
   bool ended = false;
   excessDropped_ = false;
+  controls_ = 0;
+  nuls_ = 0;
   // A byte dropped right after a byte of a multi-byte character cuts that
   // character off; the decoder has to see the cut.
   const auto dropped = [&](const char* out) {
@@ -142,7 +144,12 @@ std::size_t LineFields::Split(std::string_view text) {
         splitting = false;
       } else {
         dropped(out);
-        if (role == kQuote) splitting = false;
+        if (role == kQuote) {
+          splitting = false;
+        } else {
+          ++controls_;
+          if (c == '\0') ++nuls_;
+        }
       }
     }
     while (!splitting && !ended && p < limit) {
@@ -163,6 +170,10 @@ std::size_t LineFields::Split(std::string_view text) {
       }
       ++p;
       dropped(out);
+      if (c != '\t') {
+        ++controls_;
+        if (c == '\0') ++nuls_;
+      }
     }
     if (ended || p == size) break;
     if (p == limit) chars_.resize(chars_.size() * 2);
