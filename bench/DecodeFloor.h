@@ -4,9 +4,9 @@
 
 #include <cstddef>      // std::size_t
 #include <filesystem>   // std::filesystem::path
-#include <utility>      // std::move
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view, std::u16string_view
+#include <utility>      // std::move
 
 #include "sys/TextFile.h"
 

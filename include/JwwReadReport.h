@@ -95,8 +95,8 @@ struct ReadReport {
   /// system's own code. Nothing was read then and the other facts are 0.
   std::error_code error;
   ReadEncoding encoding = ReadEncoding::CodePage;  ///< the encoding read in
-  std::uint64_t bytes = 0;  ///< the file's bytes, the mark included
-  std::size_t lines = 0;    ///< its lines; a break at the end opens none
+  std::uint64_t bytes = 0;     ///< the file's bytes, the mark included
+  std::size_t lines = 0;       ///< its lines; a break at the end opens none
   std::size_t blankLines = 0;  ///< lines with nothing to read (no field)
   /// `ruleLines[r]`: how many lines rule r took (r = 1 to
   /// `kReadRuleCount`; entry 0 is unused).

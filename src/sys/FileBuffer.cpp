@@ -29,7 +29,8 @@ ErrorOr<FileBuffer> FileBuffer::Read(const std::filesystem::path& fn) {
 
   FileBuffer buffer;
   // One byte of room beyond the stated size shows whether the file grew.
-  if (const std::error_code ec = buffer.Grow(static_cast<std::size_t>(stated) + 1))
+  if (const std::error_code ec =
+          buffer.Grow(static_cast<std::size_t>(stated) + 1))
     return ec;
   for (;;) {
     if (buffer.size_ == buffer.capacity_) {

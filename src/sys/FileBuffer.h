@@ -2,9 +2,9 @@
 // to the system while the rest is still being read from.
 #pragma once
 
-#include <cstddef>      // std::size_t
-#include <filesystem>   // std::filesystem::path
-#include <string_view>  // std::string_view
+#include <cstddef>       // std::size_t
+#include <filesystem>    // std::filesystem::path
+#include <string_view>   // std::string_view
 #include <system_error>  // std::error_code
 
 #include "sys/ErrorOr.h"

@@ -54,16 +54,15 @@ jwwgaibu::ReadEncoding EncodingOf(TextEncoding encoding) {
 // last line ends in a character cut off. Only the last line is decoded.
 void NoteEnd(jwwgaibu::ReadReport& report, std::string_view text,
              TextEncoding encoding) {
-  const bool units = encoding == TextEncoding::Utf16LE ||
-                     encoding == TextEncoding::Utf16BE;
+  const bool units =
+      encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
   const std::size_t width = units ? 2 : 1;
   const auto unitAt = [&](std::size_t i) -> char16_t {
     if (!units) return static_cast<unsigned char>(text[i]);
     const auto a = static_cast<unsigned char>(text[i]);
     const auto b = static_cast<unsigned char>(text[i + 1]);
-    return static_cast<char16_t>(encoding == TextEncoding::Utf16LE
-                                     ? a | b << 8
-                                     : a << 8 | b);
+    return static_cast<char16_t>(
+        encoding == TextEncoding::Utf16LE ? a | b << 8 : a << 8 | b);
   };
   const std::size_t whole = text.size() / width * width;
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n'; };
@@ -76,7 +75,7 @@ void NoteEnd(jwwgaibu::ReadReport& report, std::string_view text,
   const std::u16string chars = t318::sys::DecodeText(last, encoding);
   // A U+FFFD at the end that the bytes do not spell out themselves.
   const std::string_view spelled =
-      encoding == TextEncoding::Utf8 ? "\xEF\xBF\xBD"
+      encoding == TextEncoding::Utf8      ? "\xEF\xBF\xBD"
       : encoding == TextEncoding::Utf16LE ? std::string_view("\xFD\xFF", 2)
       : encoding == TextEncoding::Utf16BE ? std::string_view("\xFF\xFD", 2)
                                           : std::string_view();
@@ -95,55 +94,56 @@ void NoteEnd(jwwgaibu::ReadReport& report, std::string_view text,
 // file and all its records at once. A friend of TJGdata, whose reader is
 // private.
 struct jwwgaibu::detail::ReaderAccess {
-template <class Released>
-static jwwgaibu::ReadReport ReadTemp(TJGdata& d, std::string_view bytes,
-                              Released&& released) {
-  using TempReader = TJGdata::Reader;
-  using Form = typename TempReader::Form;
-  std::size_t markLength = 0;
-  const TextEncoding encoding = t318::text::DetectEncoding(bytes, markLength);
-  d.MojiCode = encoding == TextEncoding::Utf8;
-  markLength = std::min(markLength, bytes.size());
-  std::string_view text = bytes.substr(markLength);
+  template <class Released>
+  static jwwgaibu::ReadReport ReadTemp(TJGdata& d, std::string_view bytes,
+                                       Released&& released) {
+    using TempReader = TJGdata::Reader;
+    using Form = typename TempReader::Form;
+    std::size_t markLength = 0;
+    const TextEncoding encoding = t318::text::DetectEncoding(bytes, markLength);
+    d.MojiCode = encoding == TextEncoding::Utf8;
+    markLength = std::min(markLength, bytes.size());
+    std::string_view text = bytes.substr(markLength);
 
-  jwwgaibu::ReadReport report;
-  report.encoding = EncodingOf(encoding);
-  report.bytes = bytes.size();
-  // The end is looked at before the first bytes go back to the system.
-  NoteEnd(report, text, encoding);
+    jwwgaibu::ReadReport report;
+    report.encoding = EncodingOf(encoding);
+    report.bytes = bytes.size();
+    // The end is looked at before the first bytes go back to the system.
+    NoteEnd(report, text, encoding);
 
-  const auto take = [&](const TempReader& reader) {
-    const typename TempReader::Facts& facts = reader.facts();
-    report.lines = facts.lines;
-    report.blankLines = facts.blank;
-    report.ruleLines = facts.byRule;
-    report.untakenLines = facts.untaken;
-    report.firstUntaken = facts.firstUntaken;
-    report.replacements = facts.replacements;
-    report.firstReplacementLine = facts.firstReplacementLine;
-    report.nulBytes = facts.nulBytes;
-    report.firstNulLine = facts.firstNulLine;
-    report.controlBytes = facts.controlBytes;
-    report.firstControlLine = facts.firstControlLine;
-    report.lastLine = facts.lines;
-  };
-  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
-    const std::string converted =
-        UnitBytes(text, encoding,
-                  [&](std::size_t decoded) { released(markLength + decoded); });
-    released(bytes.size());  // all converted: the units are not needed
-    TempReader reader(d, Form::Units);
-    reader.Read(converted, [](std::size_t) {});
-    take(reader);
-  } else {
-    TempReader reader(
-        d, encoding == TextEncoding::Utf8 ? Form::Utf8 : Form::Legacy);
-    reader.Read(text, [&](std::size_t read) { released(markLength + read); });
-    take(reader);
+    const auto take = [&](const TempReader& reader) {
+      const typename TempReader::Facts& facts = reader.facts();
+      report.lines = facts.lines;
+      report.blankLines = facts.blank;
+      report.ruleLines = facts.byRule;
+      report.untakenLines = facts.untaken;
+      report.firstUntaken = facts.firstUntaken;
+      report.replacements = facts.replacements;
+      report.firstReplacementLine = facts.firstReplacementLine;
+      report.nulBytes = facts.nulBytes;
+      report.firstNulLine = facts.firstNulLine;
+      report.controlBytes = facts.controlBytes;
+      report.firstControlLine = facts.firstControlLine;
+      report.lastLine = facts.lines;
+    };
+    if (encoding == TextEncoding::Utf16LE ||
+        encoding == TextEncoding::Utf16BE) {
+      const std::string converted = UnitBytes(
+          text, encoding,
+          [&](std::size_t decoded) { released(markLength + decoded); });
+      released(bytes.size());  // all converted: the units are not needed
+      TempReader reader(d, Form::Units);
+      reader.Read(converted, [](std::size_t) {});
+      take(reader);
+    } else {
+      TempReader reader(
+          d, encoding == TextEncoding::Utf8 ? Form::Utf8 : Form::Legacy);
+      reader.Read(text, [&](std::size_t read) { released(markLength + read); });
+      take(reader);
+    }
+    report.verdict = jwwgaibu::detail::VerdictOf(report);
+    return report;
   }
-  report.verdict = jwwgaibu::detail::VerdictOf(report);
-  return report;
-}
 };
 
 jwwgaibu::ReadReport jwwgaibu::ReadTempBytes(TJGdata& data,
@@ -162,7 +162,8 @@ jwwgaibu::ReadReport jwwgaibu::ReadTempFile(TJGdata& data,
     return report;
   }
   return detail::ReaderAccess::ReadTemp(
-      data, file->bytes(), [&](std::size_t read) { file->ReleaseBefore(read); });
+      data, file->bytes(),
+      [&](std::size_t read) { file->ReleaseBefore(read); });
 }
 
 bool TJGdata::OpenTempFile(const std::filesystem::path& fn) {

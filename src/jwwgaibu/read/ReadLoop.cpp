@@ -13,8 +13,8 @@
 #include "read/UnitBytes.h"
 #include "sys/MemoryHint.h"
 #include "sys/TextFile.h"
-#include "text/LineBreaks.h"
 #include "text/DecodeStep.h"
+#include "text/LineBreaks.h"
 
 namespace {
 

@@ -15,9 +15,10 @@ constexpr std::size_t kFirstHeaderRule = 1, kLastHeaderRule = 11;
 constexpr std::size_t kFirstLayerRule = 12, kLastLayerRule = 15;
 
 std::size_t LinesOf(const ReadReport& r, std::size_t first, std::size_t last) {
-  return std::accumulate(r.ruleLines.begin() + static_cast<std::ptrdiff_t>(first),
-                         r.ruleLines.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                         std::size_t{0});
+  return std::accumulate(
+      r.ruleLines.begin() + static_cast<std::ptrdiff_t>(first),
+      r.ruleLines.begin() + static_cast<std::ptrdiff_t>(last + 1),
+      std::size_t{0});
 }
 
 std::string Utf8(std::u16string_view text) {
@@ -114,15 +115,14 @@ std::string DescribeRead(const ReadReport& r) {
   const auto line = [&](std::string_view name, const std::string& value) {
     out.append(name).append(": ").append(value).append("\n");
   };
-  line("verdict", std::string(VerdictName(r.verdict)) + " (" +
-                      VerdictReason(r) + ")");
+  line("verdict",
+       std::string(VerdictName(r.verdict)) + " (" + VerdictReason(r) + ")");
   if (r.error) return out;
   line("encoding", std::string(EncodingName(r.encoding)));
   line("bytes", Number(static_cast<std::size_t>(r.bytes)));
   line("lines", Number(r.lines) + " (" + Number(r.blankLines) + " blank)");
-  line("taken", Number(r.TakenLines()) + " (header " +
-                    Number(r.HeaderLines()) + ", layers " +
-                    Number(r.LayerLines()) + ")");
+  line("taken", Number(r.TakenLines()) + " (header " + Number(r.HeaderLines()) +
+                    ", layers " + Number(r.LayerLines()) + ")");
   std::string rules;
   for (std::size_t k = 1; k < r.ruleLines.size(); ++k) {
     if (r.ruleLines[k] == 0) continue;
@@ -134,16 +134,15 @@ std::string DescribeRead(const ReadReport& r) {
   for (const UntakenLine& u : r.firstUntaken)
     line("  line " + Number(u.number), "\"" + Utf8(u.start) + "\"");
   const auto first = [](std::size_t count, std::size_t at) {
-    return Number(count) + (count > 0 ? " (first in line " + Number(at) + ")"
-                                      : std::string());
+    return Number(count) +
+           (count > 0 ? " (first in line " + Number(at) + ")" : std::string());
   };
-  line("undecodable characters",
-       first(r.replacements, r.firstReplacementLine));
+  line("undecodable characters", first(r.replacements, r.firstReplacementLine));
   line("NUL bytes", first(r.nulBytes, r.firstNulLine));
   line("control bytes", first(r.controlBytes, r.firstControlLine));
-  line("last line", Number(r.lastLine) + (r.endsWithBreak
-                                             ? ", ends with a line break"
-                                             : ", ends without a line break") +
+  line("last line", Number(r.lastLine) +
+                        (r.endsWithBreak ? ", ends with a line break"
+                                         : ", ends without a line break") +
                         (r.brokenAtEnd ? ", in a character cut off" : ""));
   return out;
 }

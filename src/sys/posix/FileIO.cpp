@@ -3,8 +3,8 @@
 // the file buffer's.
 #include "sys/FileIO.h"
 
-#include <algorithm>  // std::min
-#include <cerrno>     // errno, EINTR
+#include <algorithm>     // std::min
+#include <cerrno>        // errno, EINTR
 #include <system_error>  // std::error_code
 
 #include <fcntl.h>     // open

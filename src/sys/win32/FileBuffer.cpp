@@ -42,9 +42,7 @@ void ReleasePages(char* data, std::size_t bytes) {
   ::VirtualUnlock(data, bytes);
 }
 
-void FreePages(char* data, std::size_t) {
-  ::VirtualFree(data, 0, MEM_RELEASE);
-}
+void FreePages(char* data, std::size_t) { ::VirtualFree(data, 0, MEM_RELEASE); }
 
 ErrorOr<InputFile> InputFile::Open(const std::filesystem::path& fn) {
   ErrorOr<win32::Handle> h = win32::OpenForReading(fn);

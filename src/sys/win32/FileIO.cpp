@@ -54,7 +54,8 @@ std::error_code WriteFileBytes(const std::filesystem::path& fn,
   std::error_code error;
   if (!h.valid()) {
     error = win32::LastError();
-    if (win32::IsFolder(fn)) error = std::make_error_code(std::errc::is_a_directory);
+    if (win32::IsFolder(fn))
+      error = std::make_error_code(std::errc::is_a_directory);
   } else {
     // A device (NUL, a port, a pipe) is not a command file: nothing is
     // written to it, and it is not removed below. A read-only file is not

@@ -85,11 +85,11 @@ inline bool IsFolder(const std::filesystem::path& fn) {
 // is_a_directory, a device or a pipe invalid_argument.
 inline ErrorOr<Handle> OpenForReading(const std::filesystem::path& fn) {
   if (fn.empty()) return std::errc::no_such_file_or_directory;
-  Handle h(::CreateFileW(
-      fn.c_str(), GENERIC_READ,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-      nullptr));
+  Handle h(::CreateFileW(fn.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
+                         nullptr));
   if (!h.valid()) {
     // A folder cannot be opened so: the system says access denied.
     const std::error_code error = LastError();
