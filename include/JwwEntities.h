@@ -16,9 +16,10 @@
 /// TJGdata that is not const the record comes as a reference that may be
 /// changed. Kinds whose record the callable takes in neither form are
 /// passed over, so `[](const TJwwEntText& t) {...}` alone visits the texts;
-/// a callable that takes no kind at all does not compile. Circular solids "sc"
-/// and "se" share their record type, as do "so" and "sg": EntityEntry::kind
-/// tells them apart.
+/// a callable that takes no kind at all does not compile. Where it takes a
+/// kind's record in both forms, the form with the EntityEntry is called.
+/// Circular solids "sc" and "se" share their record type, as do "so" and "sg":
+/// EntityEntry::kind tells them apart.
 ///
 /// Every walk goes by the counts and never past a list's size: an entry of
 /// EntNo whose kind or index names no stored entity is skipped, so a
@@ -282,10 +283,11 @@ void CallVisitor(F& f, const EntityEntry& entry, Record& record) {
 // The record that an entry names, or nullptr.
 template <int Kind, class Data>
 auto* StoredRecord(Data& data, int index) {
-  const auto stored = Entities<Kind>(data);
-  using Pointer = decltype(stored.data());
-  return index >= 0 && static_cast<std::size_t>(index) < stored.size()
-             ? stored.data() + index
+  auto& list = KindList<Kind>(data);
+  using Pointer = decltype(list.data());
+  return index >= 0 && index < KindCount<Kind>(data) &&
+                 static_cast<std::size_t>(index) < list.size()
+             ? list.data() + index
              : Pointer{nullptr};
 }
 }  // namespace detail
@@ -320,13 +322,16 @@ bool VisitEntity(Data& data, TJwwEntNo entry, F&& f, int position = -1) {
 }
 
 /// Calls `f` with every stored entity in the order of EntNo, with its
-/// position there. Entries that name no stored entity are skipped.
+/// position there. Entries that name no stored entity are skipped. The walk
+/// covers the entries there were when it began; `f` may add entities (they
+/// are not visited) without making the walk read outside a list.
 template <class Data, class F>
 requires std::is_same_v<std::remove_const_t<Data>, TJGdata>
 void ForEachEntity(Data& data, F&& f) {
-  const auto order = EntityOrder(data);
-  for (std::size_t i = 0; i < order.size(); ++i)
-    VisitEntity(data, order[i], f, static_cast<int>(i));
+  const std::size_t n = EntityOrder(data).size();
+  // Each entry is looked up afresh: `f` may have grown the lists.
+  for (std::size_t i = 0; i < n && i < data.EntNo.size(); ++i)
+    VisitEntity(data, data.EntNo[i], f, static_cast<int>(i));
 }
 
 /// The attributes of the entity that `entry` names (for a dimension its

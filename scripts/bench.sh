@@ -13,9 +13,11 @@ build=$root/build/bench
 cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
-  --target reader_bench writer_bench reemit_bench picture_bench gen_temp_file
+  --target reader_bench writer_bench reemit_bench entities_bench picture_bench \
+    gen_temp_file
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"
 "$build/bench/reemit_bench" "$@"
+"$build/bench/entities_bench" "$@"
 T318_BENCH_DATA=${T318_BENCH_DATA:-$root/build/bench-data} \
   "$build/bench/picture_bench" "$@"

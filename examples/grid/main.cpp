@@ -2,35 +2,17 @@
 // beside it, on the host's current layer, through the entity commands.
 // Usage: grid [COLUMNS ROWS SPACING]   (4 3 10 when not given)
 // Reads JWC_TEMP.TXT in the program's folder, writes JWC_TEMP_OUT.TXT there.
-#include <array>         // the path buffer on Windows
-#include <charconv>      // std::from_chars
-#include <cstdio>        // std::printf, std::fprintf
-#include <cstring>       // std::strlen
-#include <filesystem>    // std::filesystem::path
-#include <string>        // std::u16string
-#include <system_error>  // std::error_code
-
-#ifdef _WIN32
-#include <windows.h>  // GetModuleFileNameW
-#endif
+#include <charconv>    // std::from_chars
+#include <cstdio>      // std::printf, std::fprintf
+#include <cstring>     // std::strlen
+#include <filesystem>  // std::filesystem::path
+#include <string>      // std::u16string
 
 #include "JwwGaibu.h"
+#include "JwwTool.h"
 #include "MyFunc.h"
 
 namespace {
-
-// The folder of this program: the host writes JWC_TEMP.TXT there.
-std::filesystem::path ToolFolder() {
-#ifdef _WIN32
-  std::array<wchar_t, 32768> buffer{};
-  const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), buffer.size());
-  if (n == 0 || n >= buffer.size()) return {};
-  return std::filesystem::path(buffer.data()).parent_path();
-#else
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-#endif
-}
 
 // A positive number from an argument, or 0 when it is not one.
 double Positive(const char* text) {
@@ -52,11 +34,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: grid [COLUMNS ROWS SPACING] (e.g. 4 3 10)\n");
     return 2;
   }
-  const auto folder = ToolFolder();
+  const auto folder = jwwgaibu::ToolFolder();
   TJGdata jg;
   // The temp file tells the code page of the command file and the host's
   // current layer and colour; without one the defaults hold.
-  jg.OpenTempFile(folder / "JWC_TEMP.TXT");
+  jg.OpenTempFile(folder / jwwgaibu::kTempFileName);
   jg.S_Init();  // after reading, before the first command
 
   // S_Init went back to layer group 0, layer 0 and colour 1: ask for the

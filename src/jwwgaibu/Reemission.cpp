@@ -9,6 +9,7 @@
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
+#include "JwwReemit.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
 #include "format/EntityKind.h"
@@ -27,17 +28,8 @@ constexpr int kKeep = -1;
 using jwwgaibu::detail::kSolidPen;
 
 // The caller's eight overrides, in the host's own numbering; each one that
-// holds its "keep" value (see JwwGaibu.h) leaves the entity's own value.
-struct Overrides {
-  int group;       // layer group
-  int layer;       // layer within the group
-  int colour;      // pen or point colour; on solids kSolidPen means solidRgb
-  int lineType;    // line type
-  int width;       // line width
-  int textColour;  // colour of texts and dimension texts
-  int basePoint;   // base point code of texts and dimension texts
-  int solidRgb;    // packed RGB of solids, used when colour is kSolidPen
-};
+// holds its "keep" value (see JwwReemit.h) leaves the entity's own value.
+using jwwgaibu::Overrides;
 
 // Entry `no` of the list of kind code Kind, or nullptr: counts and index
 // entries are public fields, so an entry that names no stored entity is
@@ -319,18 +311,34 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
   return true;
 }
 
-}  // namespace
+// The overrides of the entry at `position`, or nullptr when it is left out;
+// with no plan, every entry with `all`.
+const Overrides* Planned(const TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                         const Overrides& all, int position, TJwwEntNo entry) {
+  if (!plan) return &all;
+  const Overrides* o = nullptr;
+  jwwgaibu::VisitEntity(
+      d, entry,
+      [&](const jwwgaibu::EntityEntry& e, const auto& record) {
+        o = plan(e, record.att);
+      },
+      position);
+  return o;
+}
 
-void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                       int a8) {
-  const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
-  if (Zusun)
-    SendMem(jwwgaibu::detail::CommandLine(
+bool ReemitLines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                 const Overrides& all) {
+  if (d.Zusun)
+    d.SendMem(jwwgaibu::detail::CommandLine(
         jwwgaibu::detail::keyword::kDimensionsOn));
-  WalkIndex(*this, UsablePositions(EntN, EntNo),
-            [&](int, TJwwEntNo entry) { ReemitOne(*this, entry, o); });
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  const bool completed = WalkIndex(
+      d, UsablePositions(d.EntN, d.EntNo), [&](int pos, TJwwEntNo entry) {
+        if (const Overrides* o = Planned(d, plan, all, pos, entry))
+          ReemitOne(d, entry, *o);
+      });
+  d.S_LGrp(d.CurLGrp);
+  d.S_Lay(d.CurLay);
+  return completed;
 }
 
 // Lines of a curve wait for the second pass, which writes one "pl" ... "#"
@@ -338,29 +346,39 @@ void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
 // order. The lines are grouped once by (curve number, position) instead of
 // scanning the whole index per curve number; the groups and their lines,
 // and the look-ahead positions given to ReemitPLine, are the same.
-void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                        int a8) {
-  const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
-  if (Zusun)
-    SendMem(jwwgaibu::detail::CommandLine(
+bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                     const Overrides& all) {
+  if (d.Zusun)
+    d.SendMem(jwwgaibu::detail::CommandLine(
         jwwgaibu::detail::keyword::kDimensionsOn));
-  const int n = UsablePositions(EntN, EntNo);
-  std::vector<std::pair<int, int>> curveLines;  // (curve number, position)
-  bool completed = WalkIndex(*this, n, [&](int pos, TJwwEntNo entry) {
-    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(*this, entry, o);
-    const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(*this, entry.no);
+  const int n = UsablePositions(d.EntN, d.EntNo);
+  struct CurveLine {
+    int curve;
+    int position;
+    const Overrides* overrides;
+  };
+  std::vector<CurveLine> curveLines;
+  bool completed = WalkIndex(d, n, [&](int pos, TJwwEntNo entry) {
+    const Overrides* o = Planned(d, plan, all, pos, entry);
+    if (o == nullptr) return;
+    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(d, entry, *o);
+    const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(d, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
-      curveLines.emplace_back(line->CrvNo, pos);
+      curveLines.push_back({line->CrvNo, pos, o});
       return;
     }
     int marker = 0;
-    ReemitPLine(*this, entry.no, pos, marker, o);
+    ReemitPLine(d, entry.no, pos, marker, *o);
   });
 
-  // Positions are unique, so sorting the pairs orders each curve's lines by
-  // position.
-  std::sort(curveLines.begin(), curveLines.end());
+  // Positions are unique, so sorting by (curve, position) orders each
+  // curve's lines by position.
+  std::sort(curveLines.begin(), curveLines.end(),
+            [](const CurveLine& a, const CurveLine& b) {
+              return std::pair(a.curve, a.position) <
+                     std::pair(b.curve, b.position);
+            });
   const int past = n < INT_MAX ? n + 1 : INT_MAX;  // "no next line"
   for (std::size_t g = 0; completed && g < curveLines.size();) {
     // One poll per curve number that has lines; unused numbers yield
@@ -369,19 +387,82 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
       completed = false;
       break;
     }
-    const int curve = curveLines[g].first;
+    const int curve = curveLines[g].curve;
     std::size_t end = g;
-    while (end < curveLines.size() && curveLines[end].first == curve) ++end;
+    while (end < curveLines.size() && curveLines[end].curve == curve) ++end;
     int marker = 0;
     for (std::size_t k = g; k < end; ++k) {
-      const int pos = curveLines[k].second;
-      const int lookAhead = k + 1 < end ? curveLines[k + 1].second - 1 : past;
-      const int no = EntNo[static_cast<std::size_t>(pos)].no;
-      ReemitPLine(*this, no, lookAhead, marker, o);
+      const int pos = curveLines[k].position;
+      const int lookAhead = k + 1 < end ? curveLines[k + 1].position - 1 : past;
+      const int no = d.EntNo[static_cast<std::size_t>(pos)].no;
+      ReemitPLine(d, no, lookAhead, marker, *curveLines[k].overrides);
     }
     g = end;
   }
-  if (!completed) StopJwwGaibu();
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  if (!completed) d.StopJwwGaibu();
+  d.S_LGrp(d.CurLGrp);
+  d.S_Lay(d.CurLay);
+  return completed;
 }
+
+bool ReemitPlanned(TJGdata& d, const jwwgaibu::EntryPlan& plan,
+                   const Overrides& all, jwwgaibu::Curves curves) {
+  return curves == jwwgaibu::Curves::AsPolylines ? ReemitPolylines(d, plan, all)
+                                                 : ReemitLines(d, plan, all);
+}
+
+}  // namespace
+
+void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
+                       int a8) {
+  ReemitLines(*this, {}, Overrides{a1, a2, a3, a4, a5, a6, a7, a8});
+}
+
+void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7,
+                        int a8) {
+  ReemitPolylines(*this, {}, Overrides{a1, a2, a3, a4, a5, a6, a7, a8});
+}
+
+namespace jwwgaibu {
+
+bool ReemitEach(TJGdata& data, const EntryPlan& plan, Curves curves) {
+  // An empty plan writes every entry as it is.
+  static const Overrides kAsItIs{};
+  return ReemitPlanned(data, plan, kAsItIs, curves);
+}
+
+bool Reemit(TJGdata& data, const EntryChoice& choose,
+            const Overrides& overrides, Curves curves) {
+  if (!choose) return ReemitPlanned(data, {}, overrides, curves);
+  return ReemitPlanned(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr& att) {
+        return choose(e, att) ? &overrides : nullptr;
+      },
+      overrides, curves);
+}
+
+bool Reemit(TJGdata& data, const LayerSet& layers, const Overrides& overrides,
+            Curves curves) {
+  return Reemit(data, OnLayers(layers), overrides, curves);
+}
+
+EntryChoice OnLayers(const LayerSet& layers) {
+  return [layers](const EntityEntry&, const TJwwEntAttr& att) {
+    const unsigned g = static_cast<unsigned>(att.LGrp);
+    const unsigned l = static_cast<unsigned>(att.Lay);
+    return g < kGroupCount && l < kLayersPerGroup &&
+           layers.test(g * kLayersPerGroup + l);
+  };
+}
+
+EntryChoice OfKinds(std::initializer_list<int> kinds) {
+  std::bitset<kEntKindCount + 1> chosen;
+  for (const int k : kinds)
+    if (k >= 1 && k <= kEntKindCount) chosen.set(static_cast<std::size_t>(k));
+  return [chosen](const EntityEntry& e, const TJwwEntAttr&) {
+    return chosen.test(static_cast<std::size_t>(e.kind));
+  };
+}
+
+}  // namespace jwwgaibu

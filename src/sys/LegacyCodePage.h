@@ -4,11 +4,12 @@
 // write "?" for each character the code page cannot hold.
 #pragma once
 
-#include <array>        // std::array
-#include <cstddef>      // std::size_t
-#include <memory>       // std::unique_ptr
-#include <string>       // std::string
-#include <string_view>  // std::string_view, std::u16string_view
+#include <array>         // std::array
+#include <cstddef>       // std::size_t
+#include <memory>        // std::unique_ptr
+#include <string>        // std::string
+#include <string_view>   // std::string_view, std::u16string_view
+#include <system_error>  // std::error_code
 
 #include "text/DecodeStep.h"
 
@@ -16,8 +17,21 @@ namespace t318::sys {
 
 using text::DecodeStep;
 
-// Which bytes begin a double-byte character of the legacy code page; all
-// false for a single-byte page and for UTF-8.
+// The number that stands for the desktop's own code page: Windows-31J
+// (CP932) on POSIX, the system's ANSI code page on Windows.
+inline constexpr int kDesktopCodePage = 0;
+
+// Chooses the code page, by its Windows number (932, 1252, 65001 for UTF-8,
+// ...; kDesktopCodePage for the desktop's own), of every decoding and
+// encoding in the legacy code page from now on, in every thread. Fails with
+// std::errc::invalid_argument, keeping the page in use, when this system
+// cannot convert that page.
+std::error_code SetLegacyCodePage(int codePage);
+// The number last set (kDesktopCodePage unless set).
+int LegacyCodePage();
+
+// Which bytes begin a double-byte character of the legacy code page in use;
+// all false for a single-byte page and for UTF-8.
 const std::array<bool, 256>& LegacyLeadBytes();
 
 // Turns bytes of the legacy code page into UTF-16 code units, a buffer at a

@@ -9,9 +9,10 @@ bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Calls `emit` with every character of the text as a code point; an unpaired
-// surrogate, which has no UTF-8 form, comes as 0xFFFFFFFF.
+// surrogate, which has no UTF-8 form, comes as `unpaired`.
 template <class Emit>
-void ForEachCodePoint(std::u16string_view text, Emit&& emit) {
+void ForEachCodePoint(std::u16string_view text, char32_t unpaired,
+                      Emit&& emit) {
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
@@ -20,7 +21,7 @@ void ForEachCodePoint(std::u16string_view text, Emit&& emit) {
     } else if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1])) {
       emit(0x10000 + ((c - 0xD800u) << 10) + (text[++i] - 0xDC00u));
     } else {
-      emit(static_cast<char32_t>(0xFFFFFFFF));
+      emit(unpaired);
     }
   }
 }
@@ -92,10 +93,11 @@ DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
   return {i, o};
 }
 
-void EncodeUtf8Text(std::u16string_view text, std::string& out) {
+void EncodeUtf8Text(std::u16string_view text, std::string& out,
+                    char32_t unpaired) {
   // Two passes: the exact size first, then the bytes without reallocation.
   std::size_t size = 0;
-  ForEachCodePoint(text, [&](char32_t cp) {
+  ForEachCodePoint(text, unpaired, [&](char32_t cp) {
     size += cp < 0x80        ? 1
             : cp < 0x800     ? 2
             : cp < 0x10000   ? 3
@@ -104,7 +106,7 @@ void EncodeUtf8Text(std::u16string_view text, std::string& out) {
   });
   out.resize(size);
   char* o = out.data();
-  ForEachCodePoint(text, [&](char32_t cp) {
+  ForEachCodePoint(text, unpaired, [&](char32_t cp) {
     if (cp < 0x80) {
       *o++ = static_cast<char>(cp);
     } else if (cp < 0x800) {

@@ -18,7 +18,9 @@ DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
                            std::size_t cap);
 
 // Encodes UTF-16 as UTF-8 into `out` (replacing its content); an unpaired
-// surrogate, which has no UTF-8 form, is written as "?".
-void EncodeUtf8Text(std::u16string_view text, std::string& out);
+// surrogate, which has no UTF-8 form, is written as `unpaired` ("?" in the
+// host's files, U+FFFD for a tool's own texts).
+void EncodeUtf8Text(std::u16string_view text, std::string& out,
+                    char32_t unpaired = U'?');
 
 }  // namespace t318::text

@@ -4,6 +4,8 @@
 //   example_check report TEMP STDOUT
 //   example_check move   TEMP COMMANDS FROM TO COLOUR
 //   example_check grid   TEMP COMMANDS COLUMNS ROWS SPACING
+//   example_check erase  TEMP COMMANDS LAYER
+//   example_check csv    TEMP STDOUT
 // Prints every failed check and exits with 1 when there is one.
 #include <array>     // counts per layer and kind
 #include <cmath>     // std::abs
@@ -16,7 +18,9 @@
 #include <string>    // std::string
 #include <vector>    // arguments
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
+#include "JwwText.h"
 #include "MyFunc.h"
 
 namespace {
@@ -30,58 +34,25 @@ void Expect(bool ok, const std::string& what) {
   }
 }
 
-std::string Utf8(std::u16string_view s) {
-  std::string out;
-  for (char32_t c : s) {  // the sample's names lie in the BMP
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+using jwwgaibu::ToUtf8;
 
 // Entities per layer (group * 16 + layer) and kind, all of them or only
 // those of one colour.
 using Table = std::array<std::array<int, 16>, jwwgaibu::kLayerCount>;
 
-template <class List>
-void Tally(const List& list, int n, int kind, int colour, Table& t) {
-  for (int i = 0; i < n; ++i) {
-    const TJwwEntAttr& a = list[i].att;
-    const bool counted = colour < 0 || a.Col == colour;
-    if (counted && a.LGrp >= 0 && a.LGrp < 16 && a.Lay >= 0 && a.Lay < 16)
-      ++t[a.LGrp * 16 + a.Lay][kind];
-  }
-}
-
 Table Tally(const TJGdata& d, int colour = -1) {
   Table t{};
-  Tally(d.EntLine, d.EntLineN, 1, colour, t);
-  Tally(d.EntCirc, d.EntCircN, 2, colour, t);
-  Tally(d.EntArc, d.EntArcN, 3, colour, t);
-  Tally(d.EntText, d.EntTextN, 4, colour, t);
-  Tally(d.EntPnt, d.EntPntN, 5, colour, t);
-  Tally(d.EntMark, d.EntMarkN, 6, colour, t);
-  Tally(d.EntDim, d.EntDimN, 7, colour, t);
-  Tally(d.EntBlk, d.EntBlkN, 8, colour, t);
-  Tally(d.EntSld2, d.EntSld2N, 9, colour, t);
-  Tally(d.EntSld3, d.EntSld3N, 10, colour, t);
-  Tally(d.EntSld4, d.EntSld4N, 11, colour, t);
-  Tally(d.EntSldC, d.EntSldCN, 12, colour, t);
-  Tally(d.EntSldE, d.EntSldEN, 13, colour, t);
-  Tally(d.EntSldO, d.EntSldON, 14, colour, t);
-  Tally(d.EntSldG, d.EntSldGN, 15, colour, t);
+  jwwgaibu::ForEachEntity(
+      d, [&](const jwwgaibu::EntityEntry& e, const auto& entity) {
+        const TJwwEntAttr& a = entity.att;
+        const bool counted = colour < 0 || a.Col == colour;
+        if (counted && a.LGrp >= 0 && a.LGrp < 16 && a.Lay >= 0 && a.Lay < 16)
+          ++t[a.LGrp * 16 + a.Lay][e.kind];
+      });
   return t;
 }
 
-constexpr int kBlocks = 8;
+constexpr int kBlocks = jwwgaibu::kEntBlk;
 
 // The layer table names every group and layer, says how many entities there
 // are, and its counts per layer and kind add up to the lists' counts.
@@ -93,9 +64,11 @@ void CheckReport(const TJGdata& in, const std::string& text,
              text.find_first_of("\r\n", at) == at + total.size(),
          "the total of " + std::to_string(in.EntN) + " entities");
   for (const auto& name : in.LGrpName)
-    Expect(text.find(Utf8(name)) != std::string::npos, "group " + Utf8(name));
+    Expect(text.find(ToUtf8(name)) != std::string::npos,
+           "group " + ToUtf8(name));
   for (const auto& name : in.LayName)
-    Expect(text.find(Utf8(name)) != std::string::npos, "layer " + Utf8(name));
+    Expect(text.find(ToUtf8(name)) != std::string::npos,
+           "layer " + ToUtf8(name));
   std::map<std::string, int> per_kind;
   std::istringstream words(text);
   for (std::string word; words >> word;) {
@@ -103,19 +76,12 @@ void CheckReport(const TJGdata& in, const std::string& text,
     if (eq != std::string::npos)
       per_kind[word.substr(0, eq)] += std::atoi(word.c_str() + eq + 1);
   }
-  const std::pair<const char*, int> kinds[] = {
-      {"lines", in.EntLineN},   {"circles", in.EntCircN},
-      {"arcs", in.EntArcN},     {"texts", in.EntTextN},
-      {"points", in.EntPntN},   {"marks", in.EntMarkN},
-      {"dims", in.EntDimN},     {"blocks", in.EntBlkN},
-      {"solids2", in.EntSld2N}, {"solids3", in.EntSld3N},
-      {"solids4", in.EntSld4N}, {"solidsC", in.EntSldCN},
-      {"solidsE", in.EntSldEN}, {"solidsO", in.EntSldON},
-      {"solidsG", in.EntSldGN}};
-  for (const auto& [kind, count] : kinds)
-    Expect(per_kind[kind] == count, std::string(kind) + " add up to " +
+  jwwgaibu::ForEachKindList(in, [&](const auto&, int count, int kind) {
+    const std::string name(jwwgaibu::KindName(kind));
+    Expect(per_kind[name] == count, name + " add up to " +
                                         std::to_string(count) + ", not " +
-                                        std::to_string(per_kind[kind]));
+                                        std::to_string(per_kind[name]));
+  });
 }
 
 // Every entity of FROM is on TO in COLOUR, every other one where it was,
@@ -184,20 +150,75 @@ void CheckGrid(const TJGdata& in, const TJGdata& out,
   }
 }
 
+// The temp file written back whole and read again: what a write-back can
+// give back at all.
+TJGdata WrittenBack(const std::string& temp, const std::string& scratch) {
+  TJGdata whole;
+  whole.OpenTempFile(temp);
+  whole.S_Init();
+  whole.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  Expect(whole.SaveTempFile(scratch), "write " + scratch);
+  TJGdata back;
+  Expect(back.OpenTempFile(scratch), "read " + scratch);
+  return back;
+}
+
+// Nothing on LAYER, every other layer as a whole write-back leaves it.
+void CheckErase(const TJGdata& reference, const TJGdata& out,
+                const std::vector<std::string>& args) {
+  const int erased = std::strtol(args.at(0).c_str(), nullptr, 16);
+  const Table before = Tally(reference), after = Tally(out);
+  int kept = 0;
+  for (int layer = 0; layer < jwwgaibu::kLayerCount; ++layer) {
+    for (int kind = 1; kind <= jwwgaibu::kEntKindCount; ++kind) {
+      const std::string where = "layer " + std::to_string(layer) + " kind " +
+                                std::to_string(kind) + ": ";
+      const int want = layer == erased ? 0 : before[layer][kind];
+      Expect(after[layer][kind] == want,
+             where + std::to_string(after[layer][kind]) + " instead of " +
+                 std::to_string(want));
+      kept += want;
+    }
+  }
+  Expect(before[erased] != Table::value_type{},
+         "the sample has entities on the layer erased");
+  Expect(kept > 0, "the rest of the drawing is kept");
+}
+
+// A header, then one row per text and dimension text, each text quoted.
+void CheckCsv(const TJGdata& in, const std::string& text) {
+  int rows = -1;  // the header
+  for (const char c : text) rows += c == '\n';
+  Expect(rows == in.EntTextN + in.EntDimN,
+         std::to_string(rows) + " rows for " +
+             std::to_string(in.EntTextN + in.EntDimN) + " texts");
+  for (const TJwwEntText& t : jwwgaibu::Entities<jwwgaibu::kEntText>(in)) {
+    std::string field = "\"";
+    for (const char c : ToUtf8(t.st))
+      field += c == '"' ? "\"\"" : std::string(1, c);
+    Expect(text.find(field + '"') != std::string::npos,
+           "the text " + ToUtf8(t.st));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::printf("usage: example_check report|move|grid TEMP RESULT [ARGS]\n");
+    std::printf(
+        "usage: example_check report|move|grid|erase|csv TEMP RESULT "
+        "[ARGS]\n");
     return 2;
   }
   const std::string mode = argv[1];
   const std::vector<std::string> args(argv + 4, argv + argc);
   TJGdata in;
   Expect(in.OpenTempFile(argv[2]), std::string("read ") + argv[2]);
-  if (mode == "report") {
+  if (mode == "report" || mode == "csv") {
     std::ifstream file(argv[3], std::ios::binary);
-    CheckReport(in, {std::istreambuf_iterator<char>(file), {}}, args);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (mode == "report") CheckReport(in, text, args);
+    if (mode == "csv") CheckCsv(in, text);
   } else {
     TJGdata out;
     Expect(out.OpenTempFile(argv[3]), std::string("read ") + argv[3]);
@@ -205,6 +226,9 @@ int main(int argc, char** argv) {
            "commands in the temp file's code page");
     if (mode == "move") CheckMove(in, out, args);
     if (mode == "grid") CheckGrid(in, out, args);
+    if (mode == "erase")
+      CheckErase(WrittenBack(argv[2], std::string(argv[3]) + ".whole"), out,
+                 args);
   }
   std::printf("%s: %d failed checks\n", mode.c_str(), failures);
   return failures == 0 ? 0 : 1;

@@ -1,7 +1,8 @@
 # Run with cmake -P (or include with the variables set): copies the example
-# tool TOOL (one of layer_table, move_layer, grid, by NAME) and the SAMPLE
-# temp file into a fresh WORK_DIR, runs the tool there as the host would,
-# and checks its result with CHECKER (both through EMULATOR when given).
+# tool TOOL (by NAME: layer_table, move_layer, grid, erase_layer,
+# erase_layer_refusal, texts_csv) and the SAMPLE temp file into a fresh
+# WORK_DIR, runs the tool there as the host would, and checks its result with
+# CHECKER (both through EMULATOR when given), or that it failed as it must.
 foreach(var NAME TOOL CHECKER SAMPLE WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ExampleRunTest.cmake needs -D${var}=...")
@@ -16,6 +17,15 @@ set(move_layer_args 11 1F 5)
 set(move_layer_check move JWC_TEMP_OUT.TXT 11 1F 5)
 set(grid_args 4 3 10)
 set(grid_check grid JWC_TEMP_OUT.TXT 4 3 10)
+# The sample's block inserts cannot be written back: without --force the
+# eraser hands back nothing, with it everything that can be written.
+set(erase_layer_args 11 --force)
+set(erase_layer_check erase JWC_TEMP_OUT.TXT 11)
+set(erase_layer_refusal_args 11)
+set(erase_layer_refusal_rc 1)
+set(erase_layer_refusal_absent JWC_TEMP_OUT.TXT)
+set(texts_csv_args "")
+set(texts_csv_check csv stdout.txt)
 # A group name of the sample in UTF-8: garbled when the temp file is read in
 # another code page than 932.
 set(layer_table_expect "配置図")
@@ -30,6 +40,17 @@ execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/${tool_name} ${${NAME}_args}
   WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
   OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_VARIABLE err)
 file(READ ${WORK_DIR}/stdout.txt out)
+if(DEFINED ${NAME}_rc)
+  if(NOT rc EQUAL ${${NAME}_rc})
+    message(FATAL_ERROR "${tool_name} ended with ${rc}, not ${${NAME}_rc}:\n"
+            "${out}${err}")
+  endif()
+  if(EXISTS ${WORK_DIR}/${${NAME}_absent})
+    message(FATAL_ERROR "${tool_name} left ${${NAME}_absent}:\n${out}${err}")
+  endif()
+  message(STATUS "${tool_name} refused, as it must: ${err}")
+  return()
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${tool_name} failed (${rc}):\n${out}${err}")
 endif()

@@ -124,4 +124,18 @@ TEST(Entities, AttributesGroupAndLayerOfAnEntryAndChangingThroughTheWalk) {
   EXPECT_EQ(d.EntSldE[0].fl, 100);
 }
 
+TEST(Entities, ACallableThatAddsEntitiesVisitsOnlyThoseThereWere) {
+  TJGdata d;
+  for (int k = 0; k < 999; ++k) d.A_Line(0, 0, 1, k + 1);
+  int visits = 0;
+  // The lists and the index grow past their blocks while being walked.
+  jwwgaibu::ForEachEntity(d, [&](const TJwwEntLine& line) {
+    ++visits;
+    const double y = line.y2;  // `line` goes with the first append
+    for (int k = 0; k < 3; ++k) d.A_Line(0, 0, 2, y + k);
+  });
+  EXPECT_EQ(visits, 999);
+  EXPECT_EQ(d.EntLineN, 999 * 4);
+}
+
 }  // namespace

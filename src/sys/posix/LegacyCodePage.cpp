@@ -1,18 +1,23 @@
 // The legacy code page on POSIX: Windows-31J (CP932), the code page in which
-// the host writes its files, through iconv.
+// the host writes its files, or the one chosen by its Windows number,
+// through iconv; UTF-8 (65001) through the library's own codec.
 #include "sys/LegacyCodePage.h"
 
 #include <algorithm>  // std::min
 #include <bit>        // std::endian
 #include <cerrno>     // errno, EILSEQ, EINVAL, E2BIG
-#include <optional>   // std::optional
+#include <string>     // the converter's name of a page
 
 #include <iconv.h>  // iconv_open, iconv, iconv_close
+
+#include "sys/CodePageChoice.h"
+#include "text/Utf8Codec.h"
 
 namespace t318::sys {
 namespace {
 
-constexpr const char* kLegacyCodePage = "CP932";
+constexpr int kHostCodePage = 932;
+constexpr int kUtf8CodePage = 65001;
 // UTF-16 in the order of char16_t in memory, so iconv writes code units.
 constexpr const char* kNativeUtf16 =
     std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
@@ -56,20 +61,72 @@ DecodeStep DecodeAsciiOnly(std::string_view in, char16_t* out,
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-}  // namespace
+// One code page: iconv's name for it and the bytes that begin a character
+// of two.
+struct Page {
+  std::string name;
+  bool utf8 = false;
+  std::array<bool, 256> lead{};
 
-const std::array<bool, 256>& LegacyLeadBytes() {
-  static const std::array<bool, 256> lead = [] {
-    std::array<bool, 256> table{};
-    for (std::size_t b = 0x81; b <= 0x9F; ++b) table[b] = true;
-    for (std::size_t b = 0xE0; b <= 0xFC; ++b) table[b] = true;
-    return table;
-  }();
-  return lead;
+  static std::unique_ptr<Page> Make(int number) {
+    auto page = std::make_unique<Page>();
+    if (number == kDesktopCodePage) number = kHostCodePage;
+    if (number == kUtf8CodePage) {
+      page->utf8 = true;
+      return page;
+    }
+    if (number <= 0) return nullptr;
+    page->name = "CP" + std::to_string(number);
+    const Iconv cd(kNativeUtf16, page->name.c_str());
+    if (!cd.ok()) return nullptr;
+    // A byte that iconv finds incomplete on its own begins a longer
+    // character.
+    for (std::size_t b = 0x80; b < page->lead.size(); ++b) {
+      const char byte = static_cast<char>(b);
+      const char* in = &byte;
+      std::size_t inLeft = 1;
+      char16_t unit[4];
+      char* out = reinterpret_cast<char*>(unit);
+      std::size_t outLeft = sizeof unit;
+      page->lead[b] = !cd.Convert(in, inLeft, out, outLeft) && errno == EINVAL;
+    }
+    return page;
+  }
+};
+
+CodePageChoice<Page>& Choice() {
+  static CodePageChoice<Page> choice;
+  return choice;
 }
 
+}  // namespace
+
+std::error_code SetLegacyCodePage(int codePage) {
+  return Choice().Choose(codePage);
+}
+
+int LegacyCodePage() { return Choice().Number(); }
+
+const std::array<bool, 256>& LegacyLeadBytes() {
+  return Choice().Current().lead;
+}
+
+// The converter of the page it was opened for; opened again when another
+// page has been chosen since.
 struct LegacyDecoder::State {
-  Iconv cd{kNativeUtf16, kLegacyCodePage};
+  const Page* page = nullptr;
+  std::unique_ptr<Iconv> cd;
+
+  const Page& Bind() {
+    const Page& current = Choice().Current();
+    if (page != &current) {
+      page = &current;
+      cd = current.utf8
+               ? nullptr
+               : std::make_unique<Iconv>(kNativeUtf16, current.name.c_str());
+    }
+    return current;
+  }
 };
 
 LegacyDecoder::LegacyDecoder() : state_(std::make_unique<State>()) {}
@@ -77,7 +134,8 @@ LegacyDecoder::~LegacyDecoder() = default;
 
 DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
                                  std::size_t cap) {
-  const Iconv& cd = state_->cd;
+  if (state_->Bind().utf8) return text::DecodeUtf8Bytes(in, last, out, cap);
+  const Iconv& cd = *state_->cd;
   if (!cd.ok()) return DecodeAsciiOnly(in, out, cap);
   const char* inPtr = in.data();
   std::size_t inLeft = in.size();
@@ -103,7 +161,12 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
 }
 
 void EncodeLegacy(std::u16string_view text, std::string& out) {
-  const Iconv cd(kLegacyCodePage, kNativeUtf16);
+  const Page& page = Choice().Current();
+  if (page.utf8) {
+    text::EncodeUtf8Text(text, out);
+    return;
+  }
+  const Iconv cd(page.name.c_str(), kNativeUtf16);
   if (!cd.ok()) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

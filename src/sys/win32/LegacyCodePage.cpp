@@ -1,16 +1,17 @@
-// The legacy code page on Windows: the system's ANSI code page, through
-// MultiByteToWideChar and WideCharToMultiByte. Clean runs convert in one
-// call; a run that fails is converted again character by character, so that
-// only the bytes that cannot be decoded become U+FFFD, one byte at a time,
-// as iconv does on POSIX. Where the ANSI code page is UTF-8 (65001) the
-// library's own UTF-8 codec is used, which treats malformed input the same
-// way on every platform.
+// The legacy code page on Windows: the system's ANSI code page, or the one
+// chosen by its number, through MultiByteToWideChar and WideCharToMultiByte.
+// Clean runs convert in one call; a run that fails is converted again character
+// by character, so that only the bytes that cannot be decoded become U+FFFD,
+// one byte at a time, as iconv does on POSIX. Where the code page is UTF-8
+// (65001) the library's own UTF-8 codec is used, which treats malformed input
+// the same way on every platform.
 #include "sys/LegacyCodePage.h"
 
 #include <windows.h>
 
 #include <algorithm>  // std::min
 
+#include "sys/CodePageChoice.h"
 #include "text/Utf8Codec.h"
 
 namespace t318::sys {
@@ -23,27 +24,37 @@ using text::kReplacement;
 constexpr std::size_t kMinRun = 16;
 constexpr std::size_t kMaxRun = 64 * 1024;
 
-// The ANSI code page is fixed for the life of the process.
-struct AnsiCodePage {
+// One code page: its number for the conversions, and the bytes that begin a
+// character of two.
+struct Page {
+  UINT number = CP_ACP;
   bool utf8 = false;
   std::array<bool, 256> lead{};
 
-  AnsiCodePage() {
-    utf8 = ::GetACP() == CP_UTF8;
-    if (utf8) return;
+  static std::unique_ptr<Page> Make(int chosen) {
+    auto page = std::make_unique<Page>();
+    if (chosen != kDesktopCodePage) {
+      if (chosen < 0 || !::IsValidCodePage(static_cast<UINT>(chosen)))
+        return nullptr;
+      page->number = static_cast<UINT>(chosen);
+    }
+    const UINT actual = page->number == CP_ACP ? ::GetACP() : page->number;
+    page->utf8 = actual == CP_UTF8;
+    if (page->utf8) return page;
     CPINFOEXW info{};
-    if (!::GetCPInfoExW(CP_ACP, 0, &info)) return;
+    if (!::GetCPInfoExW(page->number, 0, &info)) return nullptr;
     // Pairs of bounds, ended by a pair of zeros.
     for (int k = 0; k + 1 < MAX_LEADBYTES && info.LeadByte[k] != 0; k += 2) {
       for (unsigned b = info.LeadByte[k]; b <= info.LeadByte[k + 1]; ++b)
-        lead[b] = true;
+        page->lead[b] = true;
     }
+    return page;
   }
 };
 
-const AnsiCodePage& Ansi() {
-  static const AnsiCodePage page;
-  return page;
+CodePageChoice<Page>& Choice() {
+  static CodePageChoice<Page> choice;
+  return choice;
 }
 
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -51,10 +62,10 @@ bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Decodes exactly `len` bytes; 0 when any of them cannot be decoded or the
 // result does not fit into `cap` units.
-std::size_t DecodeRun(const unsigned char* p, std::size_t len, char16_t* out,
-                      std::size_t cap) {
+std::size_t DecodeRun(UINT page, const unsigned char* p, std::size_t len,
+                      char16_t* out, std::size_t cap) {
   const int n = ::MultiByteToWideChar(
-      CP_ACP, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(p),
+      page, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(p),
       static_cast<int>(len), reinterpret_cast<wchar_t*>(out),
       static_cast<int>(std::min<std::size_t>(cap, kMaxRun * 2)));
   return n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -62,11 +73,11 @@ std::size_t DecodeRun(const unsigned char* p, std::size_t len, char16_t* out,
 
 // Encodes exactly `len` code units; false when any character needed the
 // default character, or the result did not fit.
-bool EncodeRun(const char16_t* text, std::size_t len, char* out,
+bool EncodeRun(UINT page, const char16_t* text, std::size_t len, char* out,
                std::size_t cap, std::size_t& written) {
   BOOL usedDefault = FALSE;
   const int n = ::WideCharToMultiByte(
-      CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(text),
+      page, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(text),
       static_cast<int>(len), out,
       static_cast<int>(std::min<std::size_t>(cap, kMaxRun * 4)), "?",
       &usedDefault);
@@ -77,7 +88,15 @@ bool EncodeRun(const char16_t* text, std::size_t len, char* out,
 
 }  // namespace
 
-const std::array<bool, 256>& LegacyLeadBytes() { return Ansi().lead; }
+std::error_code SetLegacyCodePage(int codePage) {
+  return Choice().Choose(codePage);
+}
+
+int LegacyCodePage() { return Choice().Number(); }
+
+const std::array<bool, 256>& LegacyLeadBytes() {
+  return Choice().Current().lead;
+}
 
 struct LegacyDecoder::State {
   std::size_t run = kMaxRun;  // bytes to try in one call
@@ -88,7 +107,7 @@ LegacyDecoder::~LegacyDecoder() = default;
 
 DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
                                  std::size_t cap) {
-  const AnsiCodePage& page = Ansi();
+  const Page& page = Choice().Current();
   if (page.utf8) return text::DecodeUtf8Bytes(in, last, out, cap);
   const auto& lead = page.lead;
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
@@ -107,7 +126,8 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
       end += len;
     }
     if (end > i) {
-      if (const std::size_t got = DecodeRun(p + i, end - i, out + o, cap - o)) {
+      if (const std::size_t got =
+              DecodeRun(page.number, p + i, end - i, out + o, cap - o)) {
         o += got;
         i = end;
         run = std::min(run * 2, kMaxRun);
@@ -131,7 +151,7 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
         break;
       }
       char16_t unit[2];
-      const std::size_t got = DecodeRun(p + i, len, unit, 2);
+      const std::size_t got = DecodeRun(page.number, p + i, len, unit, 2);
       if (got == 1) {
         out[o++] = unit[0];
         i += len;
@@ -145,7 +165,8 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
 }
 
 void EncodeLegacy(std::u16string_view text, std::string& out) {
-  if (Ansi().utf8) {
+  const Page& page = Choice().Current();
+  if (page.utf8) {
     text::EncodeUtf8Text(text, out);
     return;
   }
@@ -159,8 +180,8 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
     std::size_t take = std::min(run, n - at);
     if (at + take < n && IsHigh(text[at + take - 1])) ++take;  // keep pairs
     std::size_t written = 0;
-    if (EncodeRun(text.data() + at, take, out.data() + used, out.size() - used,
-                  written)) {
+    if (EncodeRun(page.number, text.data() + at, take, out.data() + used,
+                  out.size() - used, written)) {
       used += written;
       at += take;
       run = std::min(run * 2, kMaxRun);
@@ -177,7 +198,8 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
       const std::size_t len = pair ? 2 : 1;
       char bytes[8];
       if (!IsHigh(text[at]) && !IsLow(text[at]) &&
-          EncodeRun(text.data() + at, len, bytes, sizeof bytes, written) &&
+          EncodeRun(page.number, text.data() + at, len, bytes, sizeof bytes,
+                    written) &&
           written <= 2) {
         for (std::size_t k = 0; k < written; ++k) out[used++] = bytes[k];
       } else {

@@ -1,0 +1,22 @@
+/// \file JwwTool.h
+/// \brief Where a tool finds its files: the host writes JWC_TEMP.TXT into
+/// the tool's own folder, and does not start the tool there.
+///
+///     const std::filesystem::path folder = jwwgaibu::ToolFolder();
+///     TJGdata jg;
+///     jg.OpenTempFile(folder / jwwgaibu::kTempFileName);
+#pragma once
+
+#include <filesystem>  // std::filesystem::path
+
+namespace jwwgaibu {
+
+/// The name of the temp file in the tool's folder.
+inline constexpr const char* kTempFileName = "JWC_TEMP.TXT";
+
+/// The folder of the running program, from the running process itself
+/// (the program's own path, not the working folder); empty when the system
+/// cannot tell.
+std::filesystem::path ToolFolder();
+
+}  // namespace jwwgaibu
