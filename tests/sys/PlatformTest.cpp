@@ -62,7 +62,7 @@ TEST(PlatformTest, FileBufferReadsRegularFilesWhole) {
       {dir.path() / "folder", std::errc::is_a_directory},
       {dir.path() / "missing", std::errc::no_such_file_or_directory},
       {dir.path() / "no" / "such", std::errc::no_such_file_or_directory},
-      {dir.path() / std::string(300, 'x'), std::errc::filename_too_long},
+      {dir.path() / testsupport::TooLongName(), std::errc::filename_too_long},
       {kNullDevice, std::errc::invalid_argument},
   };
   for (const auto& c : failing) {

@@ -85,6 +85,11 @@ inline bool IsFolder(const std::filesystem::path& fn) {
 // is_a_directory, a device or a pipe invalid_argument.
 inline ErrorOr<Handle> OpenForReading(const std::filesystem::path& fn) {
   if (fn.empty()) return std::errc::no_such_file_or_directory;
+  // No file system takes a longer name; Wine would answer "not found".
+  constexpr std::size_t kLongestName = 255;
+  for (const std::filesystem::path& part : fn)
+    if (part.native().size() > kLongestName)
+      return std::errc::filename_too_long;
   Handle h(::CreateFileW(fn.c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING,

@@ -298,7 +298,7 @@ TEST(ReadReport, ReasonsOfFilesThatCannotBeRead) {
       {"in a missing folder", dir.path() / "no" / "JWC_TEMP.TXT",
        std::errc::no_such_file_or_directory},
       {"a folder", dir.path() / "folder", std::errc::is_a_directory},
-      {"a name too long", dir.path() / std::string(300, 'x'),
+      {"a name too long", dir.path() / testsupport::TooLongName(),
        std::errc::filename_too_long},
       {"no name", fs::path(), std::errc::no_such_file_or_directory},
   };
