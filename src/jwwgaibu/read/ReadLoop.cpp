@@ -219,35 +219,40 @@ std::u16string TJGdata::Reader::LineStart(std::string_view line) const {
 
 void TJGdata::Reader::AppendText(std::u16string& out,
                                  std::string_view part) const {
-  const std::size_t from = out.size();
-  AppendPieces(out, part);
-  const std::size_t found = static_cast<std::size_t>(
-      std::count(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                 t318::text::kReplacement));
+  const std::size_t found = AppendPieces(out, part);
   if (found == 0) return;
   if (facts_.replacements == 0) facts_.firstReplacementLine = facts_.lines;
   facts_.replacements += found;
 }
 
-void TJGdata::Reader::AppendPieces(std::u16string& out,
-                                   std::string_view part) const {
+std::size_t TJGdata::Reader::AppendPieces(std::u16string& out,
+                                          std::string_view part) const {
+  std::size_t found = 0;
   fields.ForEachPiece(part, [&](std::string_view piece, bool endsLine) {
     switch (form) {
-      case Form::Units:
+      case Form::Units: {
+        const std::size_t from = out.size();
         jwwgaibu::detail::read::AppendUnits(out, piece);
+        found += static_cast<std::size_t>(
+            std::count(out.begin() + static_cast<std::ptrdiff_t>(from),
+                       out.end(), t318::text::kReplacement));
         break;
+      }
       case Form::Utf8:
-        t318::sys::AppendDecoded(out, piece, TextEncoding::Utf8,
-                                 lastLine && endsLine && endsInCharacter);
+        found += t318::sys::AppendDecoded(
+            out, piece, TextEncoding::Utf8,
+            lastLine && endsLine && endsInCharacter);
         break;
       case Form::Legacy:
         // The code page may be UTF-8, where a character cut off by the end
         // of the file decodes otherwise than one cut off by a next byte.
-        t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy,
-                                 lastLine && endsLine && endsInCharacter);
+        found += t318::sys::AppendDecoded(
+            out, piece, TextEncoding::Legacy,
+            lastLine && endsLine && endsInCharacter);
         break;
     }
   });
+  return found;
 }
 
 // ASCII bytes decode to the same characters, but a match in the bytes might

@@ -106,7 +106,8 @@ struct TJGdata::Reader {
   // Appends the text of `part`, a part of one of the line's fields, and
   // counts its characters that did not decode.
   void AppendText(std::u16string& out, std::string_view part) const;
-  void AppendPieces(std::u16string& out, std::string_view part) const;
+  // The same without counting; gives the U+FFFD written.
+  std::size_t AppendPieces(std::u16string& out, std::string_view part) const;
   // The first characters of a line as it stands in the input.
   std::u16string LineStart(std::string_view line) const;
   void AssignText(std::u16string& out, std::string_view part) const {

@@ -131,8 +131,12 @@ std::string DescribeRead(const ReadReport& r) {
   }
   line("by rule", rules.empty() ? "none" : rules);
   line("no rule took", Number(r.untakenLines));
-  for (const UntakenLine& u : r.firstUntaken)
-    line("  line " + Number(u.number), "\"" + Utf8(u.start) + "\"");
+  for (const UntakenLine& u : r.firstUntaken) {
+    // Appended, not added up: GCC 12 warns wrongly of "x" + std::string.
+    std::string quoted(1, '"');
+    quoted.append(Utf8(u.start)).push_back('"');
+    line("  line " + Number(u.number), quoted);
+  }
   const auto first = [](std::size_t count, std::size_t at) {
     return Number(count) +
            (count > 0 ? " (first in line " + Number(at) + ")" : std::string());
