@@ -27,6 +27,11 @@ class ErrorOr {
   T* operator->() { return &std::get<0>(content_); }
   const T* operator->() const { return &std::get<0>(content_); }
 
+  // The value, or `fallback` when there is none.
+  T value_or(T fallback) const {
+    return has_value() ? std::get<0>(content_) : std::move(fallback);
+  }
+
   // Why there is no value; empty when there is one.
   std::error_code error() const {
     return content_.index() == 1 ? std::get<1>(content_) : std::error_code{};

@@ -30,7 +30,7 @@ TEST(PlatformTest, LegacyLeadBytesAreThoseOfWindows31J) {
 }
 
 TEST(PlatformTest, ExecutablePathNamesThisProgram) {
-  const fs::path exe = t318::sys::ExecutablePath();
+  const fs::path exe = t318::sys::ExecutablePath().value_or({});
   EXPECT_TRUE(exe.is_absolute()) << exe.string();
   EXPECT_TRUE(fs::is_regular_file(exe)) << exe.string();
   EXPECT_EQ(exe.stem(), "sys_test");

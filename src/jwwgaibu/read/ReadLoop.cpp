@@ -239,16 +239,16 @@ std::size_t TJGdata::Reader::AppendPieces(std::u16string& out,
         break;
       }
       case Form::Utf8:
-        found += t318::sys::AppendDecoded(
-            out, piece, TextEncoding::Utf8,
-            lastLine && endsLine && endsInCharacter);
+        found +=
+            t318::sys::AppendDecoded(out, piece, TextEncoding::Utf8,
+                                     lastLine && endsLine && endsInCharacter);
         break;
       case Form::Legacy:
         // The code page may be UTF-8, where a character cut off by the end
         // of the file decodes otherwise than one cut off by a next byte.
-        found += t318::sys::AppendDecoded(
-            out, piece, TextEncoding::Legacy,
-            lastLine && endsLine && endsInCharacter);
+        found +=
+            t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy,
+                                     lastLine && endsLine && endsInCharacter);
         break;
     }
   });

@@ -71,7 +71,8 @@ std::error_code WriteFileBytes(const std::filesystem::path& fn,
       error = win32::LastError();
     else
       error = WriteAll(h.get(), bytes);
-    if (!h.Close() && !error) error = win32::LastError();
+    if (const std::error_code closed = h.Close(); closed && !error)
+      error = closed;
   }
   // Whatever was left behind is incomplete; a device or a folder under that
   // name is not ours to remove. A file that is read-only or held open

@@ -28,12 +28,8 @@ class Handle {
   HANDLE get() const { return h_; }
   // Hands the handle over to the caller, who closes it.
   HANDLE Release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
-  // Closes now; false when closing reported an error.
-  bool Close() {
-    const bool ok = ::CloseHandle(h_) != 0;
-    h_ = INVALID_HANDLE_VALUE;
-    return ok;
-  }
+  // Closes now: the system's reason when closing reported an error.
+  std::error_code Close();
 
  private:
   HANDLE h_;
@@ -72,6 +68,11 @@ inline std::error_code ErrorOf(DWORD error) {
   return {static_cast<int>(error), std::system_category()};
 }
 inline std::error_code LastError() { return ErrorOf(::GetLastError()); }
+
+inline std::error_code Handle::Close() {
+  const bool ok = ::CloseHandle(std::exchange(h_, INVALID_HANDLE_VALUE)) != 0;
+  return ok ? std::error_code() : LastError();
+}
 
 // Whether `fn` names a folder, asked of its attributes alone.
 inline bool IsFolder(const std::filesystem::path& fn) {

@@ -37,9 +37,10 @@ std::string SampleAsUtf8() {
 }
 
 std::string SampleAsUtf16() {
-  return "\xFF\xFE" + t318::sys::EncodeText(
-                          t318::sys::DecodeText(Sample(), TextEncoding::Legacy),
-                          TextEncoding::Utf16LE);
+  return std::string("\xFF\xFE") +
+         t318::sys::EncodeText(
+             t318::sys::DecodeText(Sample(), TextEncoding::Legacy),
+             TextEncoding::Utf16LE);
 }
 
 // `text` cut `after` bytes into the first occurrence of `needle` at or after
@@ -104,7 +105,7 @@ std::vector<Case> BadInputs() {
   const std::string utf16Odd = utf16 + "x";
   const std::string utf16Cut = utf16.substr(0, utf16.size() / 2 | 1);
 
-  const std::string bedroom = "\"" + Legacy("寝室");
+  const std::string bedroom = std::string("\"") + Legacy("寝室");
   const std::string bedroom8 = "\"\xE5\xAF\x9D\xE5\xAE\xA4";  // "寝室"
   const std::size_t late = sample.find("msg\r\n");  // the floor plan's texts
 
@@ -250,7 +251,7 @@ TEST(ReadReport, SampleIsWholeAndAProgramIsNot) {
     EXPECT_EQ(jwwgaibu::VerdictReason(r), "read to its end");
   }
 
-  const auto exe = t318::sys::ExecutablePath();
+  const fs::path exe = t318::sys::ExecutablePath().value_or({});
   ASSERT_FALSE(exe.empty());
   TJGdata d;
   const ReadReport program = jwwgaibu::ReadTempFile(d, exe);
