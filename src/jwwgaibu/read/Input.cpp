@@ -51,7 +51,8 @@ jwwgaibu::ReadEncoding EncodingOf(TextEncoding encoding) {
 }
 
 // Whether `text` (after its mark) ends with a line break, and whether its
-// last line ends in a character cut off. Only the last line is decoded.
+// last line ends in a character cut off. Only the end of the last line is
+// decoded, from a byte that begins a character.
 void NoteEnd(jwwgaibu::ReadReport& report, std::string_view text,
              TextEncoding encoding) {
   const bool units =
@@ -69,8 +70,15 @@ void NoteEnd(jwwgaibu::ReadReport& report, std::string_view text,
   report.endsWithBreak =
       whole == text.size() && whole > 0 && isBreak(unitAt(whole - width));
   if (report.endsWithBreak || text.empty()) return;
+  // A byte below 0x40 is part of no multi-byte character in UTF-8 or the
+  // code page, so decoding may start after it; a line of binary bytes
+  // without one is decoded from near its end.
+  constexpr std::size_t kTail = 64;
+  const std::size_t limit = whole > kTail ? (whole - kTail) / width * width : 0;
   std::size_t start = whole;
-  while (start > 0 && !isBreak(unitAt(start - width))) start -= width;
+  while (start > limit && !isBreak(unitAt(start - width)) &&
+         (units || unitAt(start - width) >= 0x40))
+    start -= width;
   const std::string_view last = text.substr(start);
   const std::u16string chars = t318::sys::DecodeText(last, encoding);
   // A U+FFFD at the end that the bytes do not spell out themselves.
