@@ -140,8 +140,9 @@ void ExpectText(const TJGdata& d, const Element& e, const TJwwEntText& t) {
       e.Number("font-size"),
       std::fabs(t.mh) * d.LGrpScale[static_cast<std::size_t>(t.att.LGrp)],
       kPrecision);
-  if (std::hypot(t.x2, t.y2) > 0)
+  if (std::hypot(t.x2, t.y2) > 0) {
     EXPECT_NEAR(e.Number("textLength"), std::hypot(t.x2, t.y2), kPrecision);
+  }
 }
 
 void ExpectArc(const Element& e, double cx, double cy, double r, double he,
