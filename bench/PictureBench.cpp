@@ -1,15 +1,16 @@
 // The picture library on a temp file of 1,000,000 entities, against the time
 // OpenTempFile takes to read it: the census (at most 0.1 of it), the grey
 // backdrop of the tooltips' thumbnails, the thumbnail of the largest layer
-// and of a layer holding every entity (at most 0.25 of it), and the SVG of
-// the whole drawing. Times are processor time; x_open is the time over
-// OpenTempFile's.
+// and of a layer holding every entity (at most 0.25 of it), the first
+// tooltip (at most 0.3 of it), and the SVG of the whole drawing with its
+// bytes per entity (at most 140). Times are processor time; x_open is the time
+// over OpenTempFile's.
 //
 // The file is the reader benchmark's input (scripts/bench-reader.sh makes
 // it), found in T318_BENCH_DATA or given as --data=FOLDER.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>      // /dev/null for the SVG
+#include <cstdio>      // a counting sink for the SVG (fopencookie)
 #include <cstdlib>     // std::getenv
 #include <cstring>     // std::strncmp
 #include <ctime>       // clock_gettime
@@ -175,13 +176,45 @@ void BM_ThumbnailOverlayOfAll(benchmark::State& state) {
   });
 }
 
+// The first tooltip of a drawing: the layer index, the region, the grey
+// backdrop and the overlay of the largest layer (at most 0.3 of reading).
+void BM_FirstTooltip(benchmark::State& state) {
+  if (!Usable(state)) return;
+  const TJGdata& d = *Drawing().data;
+  const auto census = jwwpicture::TakeCensus(d);
+  std::size_t largest = 0;
+  for (std::size_t l = 0; l < census.layers.size(); ++l) {
+    if (census.layers[l].total > census.layers[largest].total) largest = l;
+  }
+  jwwpicture::LayerSet chosen;
+  chosen.set(largest);
+  Measure(state, [&] {
+    const jwwpicture::Thumbnails t(d, census, kTooltip);
+    benchmark::DoNotOptimize(t.Overlay(chosen));
+  });
+}
+
+// Bytes written to a sink that only counts them.
+ssize_t CountBytes(void* cookie, const char*, size_t size) {
+  *static_cast<std::size_t*>(cookie) += size;
+  return static_cast<ssize_t>(size);
+}
+
 void BM_SvgOfAll(benchmark::State& state) {
   if (!Usable(state)) return;
   const TJGdata& d = *Drawing().data;
-  std::FILE* sink = std::fopen("/dev/null", "wb");
-  Measure(state,
-          [&] { jwwpicture::WriteSvg(d, jwwpicture::AllLayers(), sink); });
+  std::size_t bytes = 0;
+  cookie_io_functions_t io{};
+  io.write = CountBytes;
+  std::FILE* sink = ::fopencookie(&bytes, "wb", io);
+  std::size_t runs = 0;
+  Measure(state, [&] {
+    jwwpicture::WriteSvg(d, jwwpicture::AllLayers(), sink);
+    ++runs;
+  });
   std::fclose(sink);
+  state.counters["bytes_per_entity"] =
+      static_cast<double>(bytes) / static_cast<double>(runs) / d.EntN;
 }
 
 BENCHMARK(BM_Census)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -195,6 +228,7 @@ BENCHMARK(BM_ThumbnailOneLayerOfAll)
 BENCHMARK(BM_ThumbnailOverlayOfAll)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(BM_FirstTooltip)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_SvgOfAll)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -38,7 +38,8 @@ struct Box {
 };
 
 /// Entity kind codes as TJwwEntNo::yn has them: 1 line .. 15 "sg" solid.
-inline constexpr int kKindSlots = 16;  ///< slot 0 is unused
+inline constexpr int kKindSlots =
+    jwwgaibu::kEntKindCount + 1;  ///< slot 0 unused
 
 /// The entities of one layer, one group or the whole drawing.
 struct Tally {
@@ -97,11 +98,18 @@ inline constexpr std::u16string_view kTotalLabel = u"合計";
 inline constexpr std::u16string_view kEmptyLabel = u"要素なし";
 
 /// Category of each kind code; slot 0 is never used.
-inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = {
-    Category::Line,  Category::Line,  Category::CircleArc, Category::CircleArc,
-    Category::Text,  Category::Point, Category::Point,     Category::Dimension,
-    Category::Block, Category::Solid, Category::Solid,     Category::Solid,
-    Category::Solid, Category::Solid, Category::Solid,     Category::Solid};
+inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = [] {
+  using namespace jwwgaibu;
+  std::array<Category, kKindSlots> c{};
+  c.fill(Category::Solid);  // the seven solid kinds
+  c[kEntLine] = Category::Line;
+  c[kEntCirc] = c[kEntArc] = Category::CircleArc;
+  c[kEntText] = Category::Text;
+  c[kEntPnt] = c[kEntMark] = Category::Point;
+  c[kEntDim] = Category::Dimension;
+  c[kEntBlk] = Category::Block;
+  return c;
+}();
 
 inline std::u16string_view CategoryLabel(Category c) {
   return kCategoryLabels[static_cast<std::size_t>(c)];

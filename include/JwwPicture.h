@@ -3,6 +3,7 @@
 // for any set of layers, mapped into a target rectangle.
 #pragma once
 
+#include <array>        // the colour table
 #include <bitset>       // LayerSet
 #include <cstdint>      // primitive fields
 #include <span>         // dash patterns
@@ -59,8 +60,36 @@ Mapping FitMapping(const Box& box, const Rect& target);
 /// colour number, as TJGdata::GetColorDisp gives it.
 int ScreenColour(int hostColour);
 
-/// The dash pattern of a host line type, in pixels: dash, gap, dash, gap ...;
-/// empty for a solid line, and for every line type without a pattern.
+/// The pen colour of a solid drawn in its own RGB colour (its field Color).
+inline constexpr int kSolidColourPen = 10;
+
+/// The packed RGB colour of a host colour number in the drawing's own colour
+/// table (TJGdata::RGB, from the "hrgb" line), or ScreenColour where the
+/// drawing has none. The table counts in the gap-free numbering: entries 1
+/// to 9 are the colours 1 to 9, entry 10 on the colours 101 on. A drawing
+/// has a table when any entry is not 0; an entry that is no packed RGB value
+/// falls back to the screen colour.
+class ColourTable {
+ public:
+  /// The table of `data` (copied: the object may outlive it).
+  explicit ColourTable(const TJGdata& data);
+  /// The packed RGB colour of a host colour number.
+  int operator()(int hostColour) const;
+  bool Own() const { return own_; }  ///< the drawing brought its table
+
+ private:
+  bool own_ = false;
+  std::array<int, 357> rgb_{};  // by entry, 1..356
+};
+
+/// A colour that would hardly show on white paper (light yellow, pale
+/// cyan, light grey) darkened until it does, its hue kept; darker colours
+/// unchanged.
+int PrintColour(int rgb);
+
+/// The dash pattern of a host line type, in pixels (in a picture on paper,
+/// DrawOptions::pixelMm each): dash, gap, dash, gap ...; empty for a solid
+/// line, and for every line type without a pattern.
 std::span<const double> DashPattern(int hostLineType);
 
 enum class Shape : std::uint8_t {
@@ -69,6 +98,13 @@ enum class Shape : std::uint8_t {
   Segments,  ///< pairs of points, each pair one stroke (crosses)
   Dot,       ///< one pixel at the point (what is smaller than a pixel)
   Text,      ///< texts[first]
+  /// Only with DrawOptions::curves:
+  Ellipse,  ///< curves[first], its whole outline stroked
+  Arc,      ///< curves[first], from its `from` to its `to`, stroked
+  /// A filled region outlined by curves[first] .. curves[first + count - 1],
+  /// each joined to the one before by a straight line (a closed ellipse
+  /// starts an outline of its own; regions inside others are holes).
+  Region,
 };
 
 /// One thing to draw, every property resolved.
@@ -79,7 +115,7 @@ struct Primitive {
   int colour = 0;                 ///< packed RGB
   int lineType = 1;               ///< host line type; see DashPattern
   float width = 1.0f;             ///< stroke width, output units
-  int entity = 0;                 ///< position of the entity in TJGdata::EntNo
+  int entity = 0;  ///< position of the entity in TJGdata::EntNo; -1 none
   std::uint32_t first = 0;  ///< first point in Picture::points, or the text
   std::uint32_t count = 0;  ///< number of points
 };
@@ -93,7 +129,24 @@ struct TextRun {
   int colour = 0;       ///< packed RGB
   /// Both point into the TJGdata the picture was drawn from.
   std::u16string_view text;
-  std::u16string_view font;  ///< font name, as the drawing gives it
+  /// The font family: the drawing's font name without the angle brackets
+  /// the host may put around it.
+  std::u16string_view font;
+};
+
+/// An ellipse, or an arc of one, as seen (output coordinates, y down), in the
+/// terms of an SVG path's arc: for Shape::Ellipse, Shape::Arc and
+/// Shape::Region. A curve with rx and ry 0 is the straight line to `to`.
+struct Curve {
+  Point centre;            ///< the ellipse's centre
+  double rx = 0.0;         ///< semi-axis along `rotation`
+  double ry = 0.0;         ///< the other semi-axis
+  double rotation = 0.0;   ///< degrees of the rx axis, clockwise as seen
+  Point from;              ///< start of an arc
+  Point to;                ///< end of an arc
+  bool closed = false;     ///< the whole ellipse: `from` and `to` unused
+  bool large = false;      ///< the arc sweeps more than half a turn
+  bool clockwise = false;  ///< the arc runs clockwise as seen
 };
 
 /// Primitives with their points and texts, and how they were mapped.
@@ -103,7 +156,13 @@ struct Picture {
   std::vector<Primitive> primitives;  ///< in drawing order
   std::vector<Point> points;          ///< the primitives' points
   std::vector<TextRun> texts;         ///< the primitives' texts
+  std::vector<Curve> curves;          ///< the primitives' curves
 };
+
+/// The points of a primitive; none when its range lies outside the picture.
+std::span<const Point> PointsOf(const Picture& picture, const Primitive& p);
+/// The curves of a primitive; none when its range lies outside the picture.
+std::span<const Curve> CurvesOf(const Picture& picture, const Primitive& p);
 
 /// How Draw turns entities into primitives.
 struct DrawOptions {
@@ -115,9 +174,22 @@ struct DrawOptions {
   /// first), texts under 3 pixels high become a bar and block names are left
   /// out. Off, every finite entity gives its primitives.
   bool cull = false;
-  /// A packed RGB colour for everything drawn, or -1 for the entities' own.
+  /// A packed RGB colour for everything drawn, or -1 for the entities' own
+  /// (ColourTable).
   int colour = -1;
+  /// Colours too light for white paper darkened (PrintColour).
+  bool print = false;
+  /// Circles, ellipses, arcs and circular solids as curves (Shape::Ellipse,
+  /// Shape::Arc, Shape::Region), not flattened.
+  bool curves = false;
+  /// A picture on paper: when above 0, one pixel of the mapping stands for
+  /// this many millimetres on paper, and stroke widths follow the host's
+  /// line widths: width n is n tenths of a millimetre, at least
+  /// kThinnestMm and at most kThickestMm.
+  double pixelMm = 0.0;
 };
+inline constexpr double kThinnestMm = 0.13;  ///< thinnest line on paper
+inline constexpr double kThickestMm = 5.0;   ///< thickest line on paper
 
 /// The positions in TJGdata::EntNo of each layer's entities, in order: a
 /// picture of a few layers then visits only their entities.
@@ -140,6 +212,26 @@ Picture DrawLayers(const TJGdata& data, const Box& extents,
                    const LayerSet& layers, const Rect& target,
                    DrawOptions options = {});
 
+/// The part of a drawing a thumbnail shows. A stray entity far from the
+/// rest must not shrink the drawing to a few pixels, so: of up to 4096
+/// entities spread evenly over TJGdata::EntNo, the centres of their boxes
+/// between the 1st and the 99th percentile, in x and in y, make the core;
+/// an entity whose box lies within the core widened on every side by the
+/// core's larger side is shown, and `box` holds all of them. What lies
+/// beyond is counted in `outside` and marked where the line from the
+/// region's centre towards it leaves `box` (strays in about the same
+/// direction share a mark). A drawing of fewer than 32 entities, or whose
+/// core is a single point, shows everything. The census keeps the true box.
+struct ThumbnailRegion {
+  Box box;                   ///< what the thumbnail fits into its picture
+  int outside = 0;           ///< finite entities not within box
+  std::vector<Point> marks;  ///< drawing coordinates on the edge of box
+};
+ThumbnailRegion FindThumbnailRegion(const TJGdata& data, const Census& census);
+
+/// The colour of the marks at a thumbnail's edge that point to strays.
+inline constexpr int kStrayMarkColour = 0x404040;
+
 /// The tooltips' pictures of one drawing: the whole drawing in light grey
 /// (drawn once), and for any set of layers their entities in their colours,
 /// to be drawn on top of it. Both keep pointing into `data`.
@@ -150,14 +242,18 @@ class Thumbnails {
   /// Draws the backdrop of `data`, whose extents `census` gives, into
   /// `target`; `data` must outlive this object.
   Thumbnails(const TJGdata& data, const Census& census, const Rect& target);
-  /// The whole drawing in kThumbnailGrey.
+  /// The whole drawing in kThumbnailGrey (its region, FindThumbnailRegion),
+  /// with a mark in kStrayMarkColour at the edge towards each stray.
   const Picture& Backdrop() const { return backdrop_; }
+  /// The region fitted into the picture.
+  const ThumbnailRegion& Region() const { return region_; }
   /// The entities of `chosen` in their colours, mapped as the backdrop.
   Picture Overlay(const LayerSet& chosen) const;
 
  private:
   const TJGdata& data_;
   LayerIndex index_;
+  ThumbnailRegion region_;
   Picture backdrop_;
 };
 

@@ -1,6 +1,7 @@
 // Writes the layers of a temp file as SVG, one Inkscape layer per layer
 // group and layer, one element per entity.
-// Usage: jww2svg [--group G]... [--layer GL]... [--] TEMPFILE OUTPUT.svg
+// Usage: jww2svg [--group G]... [--layer GL]... [--scale 1:N] [--print]
+//                [--mono] [--] TEMPFILE OUTPUT.svg
 //   G, L: one hexadecimal digit each; without options, every layer;
 //   OUTPUT.svg "-": standard output; --help, -h: the usage.
 // Exit status: 0 written (a temp file that may be cut is drawn with a
@@ -24,17 +25,20 @@
 #include "JwwSvg.h"
 #include "JwwText.h"
 #include "OutputFile.h"
+#include "PaperOptions.h"
 
 namespace {
 
 using Path = std::filesystem::path;
 
 constexpr const char* kUsage =
-    "usage: jww2svg [--group G]... [--layer GL]... [--] TEMPFILE "
-    "OUTPUT.svg\n"
+    "usage: jww2svg [--group G]... [--layer GL]... [--scale 1:N] [--print] "
+    "[--mono] [--] TEMPFILE OUTPUT.svg\n"
     "  G, L: one hexadecimal digit each (group, layer in the group);\n"
     "  without --group or --layer every layer is written;\n"
     "  OUTPUT.svg \"-\" writes to standard output;\n"
+    "  --scale 1:N: on paper at 1:N (default: the group's scale);\n"
+    "  --print: light colours darkened; --mono: all black;\n"
     "  a file that is no temp file is refused, one that may be cut is drawn\n"
     "  with a warning\n";
 
@@ -90,7 +94,16 @@ int Run(const std::vector<Path>& args) {
   bool chosen = false;
   bool options = true;
   std::vector<Path> files;
+  jwwpicture::SvgOptions paper;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (options) {
+      const std::string arg = Shown(args[i]);
+      const PaperArg p = PaperOption(args, i, paper);
+      if (p == PaperArg::Bad)
+        return Usage(arg == "--scale" ? "--scale takes 1:N, N a positive number"
+                                      : "bad value of " + arg);
+      if (p == PaperArg::Taken) continue;
+    }
     const bool group = options && Is(args[i], "--group");
     const bool layer = options && Is(args[i], "--layer");
     if (options && (Is(args[i], "--help") || Is(args[i], "-h"))) {
@@ -153,7 +166,7 @@ int Run(const std::vector<Path>& args) {
 #ifdef _WIN32
     ::_setmode(::_fileno(stdout), _O_BINARY);
 #endif
-    if (!jwwpicture::WriteSvg(data, layers, stdout)) {
+    if (!jwwpicture::WriteSvg(data, layers, stdout, paper)) {
       std::fprintf(stderr, "jww2svg: cannot write to standard output\n");
       return 1;
     }
@@ -161,7 +174,7 @@ int Run(const std::vector<Path>& args) {
   }
   OutputFile out(files[1]);
   if (out.file() == nullptr ||
-      !jwwpicture::WriteSvg(data, layers, out.file()) || !out.Commit()) {
+      !jwwpicture::WriteSvg(data, layers, out.file(), paper) || !out.Commit()) {
     std::fprintf(stderr, "jww2svg: cannot write %s\n", Shown(files[1]).c_str());
     return 1;
   }

@@ -1,3 +1,4 @@
+// The tooltip's count categories: entities of each kind by category, as lines.
 #include <cstddef>  // std::size_t
 
 #include "JwwCensus.h"

@@ -1,3 +1,5 @@
+// The census: entity counts by kind and bounding boxes per layer, group and
+// drawing.
 #include <cstddef>  // std::size_t
 
 #include "EntityBoxes.h"

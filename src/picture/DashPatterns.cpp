@@ -1,3 +1,4 @@
+// The dash patterns of the host's line types.
 #include <array>  // the pattern table
 
 #include "JwwPicture.h"

@@ -1,3 +1,4 @@
+// The bounding box of each kind of entity record.
 #include "EntityBoxes.h"
 
 #include <cmath>  // std::fabs

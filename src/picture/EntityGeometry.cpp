@@ -1,3 +1,4 @@
+// Elliptic arcs, their points and boxes, segment counts and text frames.
 #include "EntityGeometry.h"
 
 #include <algorithm>  // std::clamp

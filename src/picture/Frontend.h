@@ -1,8 +1,12 @@
 // Turns one entity at a time into primitives with every property resolved:
-// colour, line type, width, flattened curves, text placement.
+// colour, line type, width, curves (flattened or true), text placement and
+// font family, so that a backend only draws.
 #pragma once
 
-#include <cstddef>  // std::size_t
+#include <cstddef>           // std::size_t
+#include <initializer_list>  // the curves of a primitive
+#include <string_view>       // font families
+#include <vector>            // the layers recorded
 
 #include "EntityGeometry.h"
 #include "JwwGaibu.h"
@@ -11,12 +15,23 @@
 
 namespace jwwpicture::detail {
 
+// The font family of a drawing's font name: without the angle brackets the
+// host may put around it.
+inline std::u16string_view FontFamily(std::u16string_view font) {
+  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
+    font = font.substr(1, font.size() - 2);
+  return font;
+}
+
 class Frontend {
  public:
   Frontend(const TJGdata& data, const LayerSet& layers,
            const DrawOptions& options, Picture& picture);
   // The entity at `position` in EntNo, when it lies on one of the layers.
   void Entity(int position);
+  // While drawing, the layer (group * 16 + layer) of each entity visited is
+  // written to (*sink)[position]; an entity on no layer leaves its entry.
+  void RecordLayers(std::vector<short>* sink) { layerSink_ = sink; }
 
  private:
   void Draw(const TJwwEntLine& e);
@@ -43,9 +58,13 @@ class Frontend {
   void Commit(Shape shape);
   void Text(const TJwwEntText& t, int colour);
   void Curve(const EllipseArc& e, bool reverse);
+  // With DrawOptions::curves: the arc as seen, and its primitive.
+  jwwpicture::Curve Seen(const EllipseArc& e, bool reverse) const;
+  void Commit(Shape shape, std::initializer_list<jwwpicture::Curve> curves);
   bool Tiny(const EllipseArc& e) const;
   void Cross(double x, double y, double angleDeg, double half);
   int Colour(int hostColour) const;
+  int Finish(int rgb) const;  // print or one colour for all
   int SolidColour(const TJwwEntAttr& att, int rgb) const;
 
   const TJGdata& data_;
@@ -53,9 +72,11 @@ class Frontend {
   const DrawOptions options_;
   Picture& picture_;
   Mapping map_;
+  ColourTable table_;
   double tolerance_;   // output units
   Coverage coverage_;  // thumbnails only
 
+  std::vector<short>* layerSink_ = nullptr;
   int entity_ = 0;  // position in EntNo of the entity being drawn
   int kind_ = 0;
   Primitive current_;

@@ -1,3 +1,4 @@
+// Layer sets and the mapping that fits a box into a rectangle.
 #include <algorithm>  // std::min
 #include <cmath>      // std::isfinite
 

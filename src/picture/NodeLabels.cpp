@@ -1,3 +1,4 @@
+// The viewer's node texts of groups and layers.
 #include "JwwCensus.h"
 
 namespace jwwpicture {

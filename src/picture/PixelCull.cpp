@@ -1,3 +1,4 @@
+// Thumbnail culling: the pixels drawn on so far, in blocks.
 #include "PixelCull.h"
 
 #include <algorithm>  // std::clamp

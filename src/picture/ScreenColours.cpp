@@ -1,3 +1,4 @@
+// The host's fixed screen colours, as TJGdata::GetColorDisp gives them.
 #include <array>  // the colour table
 
 #include "JwwPicture.h"

@@ -1,13 +1,18 @@
-#include <algorithm>  // std::max, std::clamp
-#include <array>      // class names
-#include <charconv>   // std::to_chars
-#include <cmath>      // std::isfinite
-#include <cstdio>     // std::fwrite
-#include <limits>     // the largest double
-#include <string>     // the output buffer
-#include <vector>     // primitives by layer
+// The SVG writer: the chosen layers as Inkscape layers, one element per
+// entity, in drawing units on paper at a scale.
+#include <algorithm>      // std::max, std::clamp
+#include <array>          // class names
+#include <charconv>       // std::to_chars
+#include <cmath>          // std::isfinite
+#include <cstdio>         // std::fwrite
+#include <limits>         // the largest double
+#include <string>         // the output buffer
+#include <unordered_map>  // font classes
+#include <vector>         // primitives by layer
 
+#include "EntityGeometry.h"
 #include "Frontend.h"
+#include "JwwEntities.h"
 #include "JwwSvg.h"
 #include "XmlText.h"
 
@@ -15,14 +20,52 @@ namespace jwwpicture {
 
 namespace {
 
-// The picture is drawn as if this many pixels wide: widths, crosses and
-// dashes are measured in such pixels of the drawing's extents.
-constexpr double kPixelsAcross = 1000.0;
-constexpr double kShownWidth = 1200.0;  // the width attribute, in px
+// On paper a pixel of the frontend (crosses, block marks, dash patterns) is
+// a quarter of a millimetre, whatever the drawing's extents.
+constexpr double kPixelMm = 0.25;
+// Coordinates to a hundredth of the drawing's unit.
+constexpr int kDecimals = 2;
+constexpr double kMarginMm = 1.0;  // around the drawing, on paper
 
-constexpr std::array<const char*, kKindSlots> kClassOfKind = {
-    "",      "line",  "circle", "arc",   "text",  "point", "mark",  "dim",
-    "block", "solid", "solid",  "solid", "solid", "solid", "solid", "solid"};
+// Families tried after the drawing's font: Japanese serif and sans faces
+// where the font is a mincho (serif) one, sans faces otherwise.
+constexpr const char* kSerifFallback =
+    "'Noto Serif CJK JP','Source Han Serif JP','IPAexMincho','IPAMincho',"
+    "'Yu Mincho','MS Mincho',serif";
+constexpr const char* kSansFallback =
+    "'Noto Sans CJK JP','Source Han Sans JP','IPAexGothic','IPAGothic',"
+    "'Yu Gothic','MS Gothic',sans-serif";
+
+bool Serif(std::u16string_view font) {
+  return font.find(u"明朝") != std::u16string_view::npos ||
+         font.find(u"Mincho") != std::u16string_view::npos ||
+         font.find(u"mincho") != std::u16string_view::npos;
+}
+
+// A family name that a quote or backslash would break is left out.
+bool Quotable(std::u16string_view font) {
+  return !font.empty() && font.find(u'\'') == std::u16string_view::npos &&
+         font.find(u'\\') == std::u16string_view::npos;
+}
+
+// The class of each kind's elements, by kind code (slot 0 unused).
+constexpr std::array<const char*, kKindSlots> kClassOfKind = [] {
+  std::array<const char*, kKindSlots> c{};
+  c[0] = "";
+  c[jwwgaibu::kEntLine] = "line";
+  c[jwwgaibu::kEntCirc] = "circle";
+  c[jwwgaibu::kEntArc] = "arc";
+  c[jwwgaibu::kEntText] = "text";
+  c[jwwgaibu::kEntPnt] = "point";
+  c[jwwgaibu::kEntMark] = "mark";
+  c[jwwgaibu::kEntDim] = "dim";
+  c[jwwgaibu::kEntBlk] = "block";
+  for (int k : {jwwgaibu::kEntSld2, jwwgaibu::kEntSld3, jwwgaibu::kEntSld4,
+                jwwgaibu::kEntSldC, jwwgaibu::kEntSldE, jwwgaibu::kEntSldO,
+                jwwgaibu::kEntSldG})
+    c[static_cast<std::size_t>(k)] = "solid";
+  return c;
+}();
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -34,42 +77,36 @@ class Out {
   }
   std::string& buffer() { return buffer_; }
   void Text(std::string_view s) { buffer_ += s; }
-  // Numbers to a hundredth of a pixel: fixed decimals, written from an
-  // integer where the value allows; otherwise the shortest general form.
-  void Resolution(double pixel) {
-    const double step = pixel / 100;
-    decimals_ = step > 0 && std::isfinite(step)
-                    ? static_cast<int>(
-                          std::clamp(std::ceil(-std::log10(step)), 0.0, 9.0))
-                    : 0;
-    factor_ = std::pow(10.0, decimals_);
-  }
+  // Numbers to kDecimals decimals, written from an integer where the value
+  // allows; beyond, the shortest form that reads back as the same double
+  // (which is then finer than the decimals).
   void Number(double v) {
-    char digits[32];
+    char digits[40];
     const double scaled = v * factor_;
     if (std::fabs(scaled) < 1e15) {
-      long long m = std::llround(scaled);
-      if (m < 0) {
-        buffer_ += '-';
-        m = -m;
+      // The hundredths as one integer; the point put in before the last two
+      // digits (leading zeros where needed), trailing zeros dropped, the
+      // whole appended at once.
+      long long m = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
+      const bool negative = m < 0;
+      if (negative) m = -m;
+      char* start = digits + 1 + decimals_;  // room for sign and zeros
+      char* const end = std::to_chars(start, digits + sizeof digits - 1, m).ptr;
+      while (end - start <= decimals_) *--start = '0';
+      if (negative) *--start = '-';
+      char* const point = end - decimals_;
+      int kept = decimals_;
+      while (kept > 0 && point[kept - 1] == '0') --kept;
+      if (kept == 0) {
+        buffer_.append(start, point);
+        return;
       }
-      const long long whole = m / static_cast<long long>(factor_);
-      long long part = m % static_cast<long long>(factor_);
-      buffer_.append(digits, std::to_chars(digits, digits + 32, whole).ptr);
-      if (part == 0) return;
-      int width = decimals_;
-      while (part % 10 == 0) {  // no trailing zeros
-        part /= 10;
-        --width;
-      }
-      const auto end = std::to_chars(digits, digits + 32, part).ptr;
-      buffer_ += '.';
-      buffer_.append(static_cast<std::size_t>(width - (end - digits)), '0');
-      buffer_.append(digits, end);
+      for (int i = kept; i > 0; --i) point[i] = point[i - 1];
+      *point = '.';
+      buffer_.append(start, point + 1 + kept);
       return;
     }
-    const auto r = std::to_chars(digits, digits + sizeof digits, v,
-                                 std::chars_format::general, 10);
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
     buffer_.append(digits, r.ptr);
   }
   void Colour(int rgb) {
@@ -97,18 +134,20 @@ class Out {
   std::FILE* file_;
   std::string buffer_;
   bool failed_ = false;
-  int decimals_ = 0;
-  double factor_ = 1.0;
+  static constexpr int decimals_ = kDecimals;
+  static constexpr double factor_ = 100.0;
+  static_assert(kDecimals == 2, "factor_ is 10 to the kDecimals");
 };
 
-// The drawing's box with y turned down and a margin of a few pixels, never
-// of zero or infinite size, and the size of a pixel in it.
+// The drawing's box with y turned down and a margin on paper, never of zero
+// or infinite size; the paper scale 1:scale.
 struct ViewBox {
-  double x = 0, y = 0, w = 1, h = 1, pixel = 1 / kPixelsAcross;
+  double x = 0, y = 0, w = 1, h = 1, scale = 1;
 };
 
-ViewBox MakeViewBox(const Box& extents) {
+ViewBox MakeViewBox(const Box& extents, double scale) {
   ViewBox v;
+  v.scale = scale;
   if (extents.Empty()) return v;
   // Quarters of the largest double at most, so that sums stay finite.
   const double big = std::numeric_limits<double>::max() / 4;
@@ -125,8 +164,7 @@ ViewBox MakeViewBox(const Box& extents) {
     v.y -= side / 2;
     v.h = side;
   }
-  v.pixel = side / kPixelsAcross;
-  const double margin = 4 * v.pixel;
+  const double margin = std::min(kMarginMm * scale, big / 4);
   v.x -= margin;
   v.y -= margin;
   v.w += 2 * margin;
@@ -136,13 +174,22 @@ ViewBox MakeViewBox(const Box& extents) {
 
 class SvgWriter {
  public:
-  SvgWriter(const TJGdata& data, Picture& picture, std::FILE* file)
-      : data_(data), picture_(picture), out_(file) {}
+  SvgWriter(const TJGdata& data, Picture& picture, const DrawOptions& options,
+            std::FILE* file)
+      : data_(data),
+        picture_(picture),
+        drawOptions_(options),
+        thinnest_(static_cast<float>(kThinnestMm / options.pixelMm *
+                                     picture.mapping.pixel)),
+        out_(file) {}
 
   bool Write(const ViewBox& view, const LayerSet& layers);
 
  private:
   void Header(const ViewBox& view);
+  void Background(const ViewBox& view);
+  void Curve(const jwwpicture::Curve& c, bool first);
+  void Shapes(const Primitive& p, const char* cls);
   void Layers(const LayerSet& layers);
   void Entity();
   void Open(const char* id, int g, int l, std::u16string_view label);
@@ -150,15 +197,26 @@ class SvgWriter {
   void Points(const Primitive& p, bool path);
   void Stroke(const Primitive& p);
   void TextElement(const Primitive& p, const char* cls);
+  void FontClasses();
+  int FontClass(std::u16string_view family);
   void Class(const char* cls);
 
   const TJGdata& data_;
   Picture& picture_;  // one entity's primitives at a time
+  const DrawOptions drawOptions_;
+  const float thinnest_;  // the width of the thinnest line
+  int stroke_ = 0;        // the open layer's stroke colour
+  float width_ = 0;       // and stroke width
+  // The drawing's font families, each a class of the style sheet: a text
+  // names its class rather than repeat the family and its fallbacks.
+  std::unordered_map<std::u16string_view, int> fontClass_;
+  std::vector<std::u16string_view> families_;
   Out out_;
 };
 
 bool SvgWriter::Write(const ViewBox& view, const LayerSet& layers) {
   Header(view);
+  Background(view);
   Layers(layers);
   out_.Text("</svg>\n");
   return out_.Finish();
@@ -166,18 +224,21 @@ bool SvgWriter::Write(const ViewBox& view, const LayerSet& layers) {
 
 void SvgWriter::Header(const ViewBox& view) {
   const double x = view.x, y = view.y, w = view.w, h = view.h;
-  const double pixel = picture_.mapping.pixel;
-  out_.Resolution(pixel);
-  const double shownHeight = std::clamp(kShownWidth * (h / w), 1.0, 1e5);
   out_.Text(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!-- Coordinates in drawing units (y down), to 0.01 of a unit; on "
+      "paper at 1:");
+  out_.Number(view.scale);
+  out_.Text(
+      ", a millimetre of paper being that many units. -->\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
       "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
-      "version=\"1.1\" width=\"");
-  out_.Number(kShownWidth);
-  out_.Text("\" height=\"");
-  out_.Number(shownHeight);
-  out_.Text("\" viewBox=\"");
+      "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/"
+      "sodipodi-0.dtd\" version=\"1.1\" xml:space=\"preserve\" width=\"");
+  out_.Number(w / view.scale);
+  out_.Text("mm\" height=\"");
+  out_.Number(h / view.scale);
+  out_.Text("mm\" viewBox=\"");
   for (double v : {x, y, w}) {
     out_.Number(v);
     out_.Text(" ");
@@ -186,16 +247,59 @@ void SvgWriter::Header(const ViewBox& view) {
   out_.Text(
       "\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
       "stroke-width=\"");
-  out_.Number(pixel);
-  out_.Text("\">\n<rect x=\"");
-  out_.Number(x);
+  out_.Number(thinnest_);
+  out_.Text("\">\n");
+  FontClasses();
+}
+
+int SvgWriter::FontClass(std::u16string_view family) {
+  const auto [at, added] =
+      fontClass_.emplace(family, static_cast<int>(families_.size()));
+  if (added) families_.push_back(family);
+  return at->second;
+}
+
+// Every font family of the drawing's texts, and the blocks' names (no
+// family of their own), as a class of the style sheet.
+void SvgWriter::FontClasses() {
+  FontClass({});
+  for (const TJwwEntText& t : jwwgaibu::Entities<jwwgaibu::kEntText>(data_))
+    FontClass(detail::FontFamily(t.fo));
+  for (const TJwwEntDim& d : jwwgaibu::Entities<jwwgaibu::kEntDim>(data_))
+    FontClass(detail::FontFamily(d.txt.fo));
+  // Texts are filled only, whatever stroke their layer gives its lines.
+  out_.Text("<style type=\"text/css\">\ntext{stroke:none}\n");
+  char digits[16];
+  for (std::size_t i = 0; i < families_.size(); ++i) {
+    const std::u16string_view font = families_[i];
+    out_.Text(".f");
+    out_.Text({digits, std::to_chars(digits, digits + 16, i).ptr});
+    out_.Text("{font-family:");
+    if (Quotable(font)) {
+      out_.Text("'");
+      detail::AppendXmlText(out_.buffer(), font);
+      out_.Text("',");
+    }
+    out_.Text(Serif(font) ? kSerifFallback : kSansFallback);
+    out_.Text("}\n");
+  }
+  out_.Text("</style>\n");
+}
+
+// White paper, in a locked layer of its own below the drawing's layers.
+void SvgWriter::Background(const ViewBox& view) {
+  out_.Text(
+      "<g id=\"background\" inkscape:groupmode=\"layer\" "
+      "inkscape:label=\"background\" sodipodi:insensitive=\"true\">"
+      "<rect x=\"");
+  out_.Number(view.x);
   out_.Text("\" y=\"");
-  out_.Number(y);
+  out_.Number(view.y);
   out_.Text("\" width=\"");
-  out_.Number(w);
+  out_.Number(view.w);
   out_.Text("\" height=\"");
-  out_.Number(h);
-  out_.Text("\" fill=\"#FFFFFF\"/>\n");
+  out_.Number(view.h);
+  out_.Text("\" fill=\"#FFFFFF\" stroke=\"none\"/></g>\n");
 }
 
 void SvgWriter::Open(const char* id, int g, int l, std::u16string_view label) {
@@ -207,7 +311,17 @@ void SvgWriter::Open(const char* id, int g, int l, std::u16string_view label) {
     out_.buffer() += kHexDigits[l];
   }
   out_.Text("\" inkscape:groupmode=\"layer\" inkscape:label=\"");
+  // The node text of a layer without a name ends in a space.
+  while (!label.empty() && label.back() == u' ') label.remove_suffix(1);
   detail::AppendXmlText(out_.buffer(), label);
+  if (l >= 0) {
+    out_.Text("\" stroke=\"");
+    out_.Colour(stroke_);
+    if (width_ != thinnest_) {
+      out_.Text("\" stroke-width=\"");
+      out_.Number(width_);
+    }
+  }
   out_.Text("\">\n");
 }
 
@@ -216,7 +330,7 @@ void SvgWriter::Open(const char* id, int g, int l, std::u16string_view label) {
 // comes, so that one without any stays out.
 void SvgWriter::Layers(const LayerSet& layers) {
   const LayerIndex index = IndexLayers(data_);
-  detail::Frontend frontend(data_, layers, DrawOptions{}, picture_);
+  detail::Frontend frontend(data_, layers, drawOptions_, picture_);
   for (int g = 0; g < jwwgaibu::kGroupCount; ++g) {
     bool groupOpen = false;
     for (int l = 0; l < jwwgaibu::kLayersPerGroup; ++l) {
@@ -228,6 +342,7 @@ void SvgWriter::Layers(const LayerSet& layers) {
         picture_.primitives.clear();
         picture_.points.clear();
         picture_.texts.clear();
+        picture_.curves.clear();
         frontend.Entity(index.entities[static_cast<std::size_t>(i)]);
         if (picture_.primitives.empty()) continue;
         if (!groupOpen) {
@@ -236,6 +351,11 @@ void SvgWriter::Layers(const LayerSet& layers) {
           groupOpen = true;
         }
         if (!layerOpen) {
+          // The layer's stroke is that of its first entity: its elements
+          // of the same colour and width leave theirs out.
+          const Primitive& first = picture_.primitives.front();
+          stroke_ = first.colour;
+          width_ = first.width;
           Open("layer-", g, l, LayerLabel(l, data_.LayName[layer]));
           layerOpen = true;
         }
@@ -285,18 +405,21 @@ void SvgWriter::Points(const Primitive& p, bool path) {
 }
 
 void SvgWriter::Stroke(const Primitive& p) {
-  out_.Text(" stroke=\"");
-  out_.Colour(p.colour);
-  out_.Text("\"");
+  if (p.colour != stroke_) {
+    out_.Text(" stroke=\"");
+    out_.Colour(p.colour);
+    out_.Text("\"");
+  }
   const double pixel = picture_.mapping.pixel;
-  if (p.width != static_cast<float>(pixel)) {
+  if (p.width != width_) {
     out_.Text(" stroke-width=\"");
     out_.Number(p.width);
     out_.Text("\"");
   }
   const auto dashes = DashPattern(p.lineType);
   if (dashes.empty()) return;
-  out_.Text(" stroke-dasharray=\"");
+  // Round caps would lengthen every dash.
+  out_.Text(" stroke-linecap=\"butt\" stroke-dasharray=\"");
   for (std::size_t i = 0; i < dashes.size(); ++i) {
     if (i != 0) out_.Text(",");
     out_.Number(dashes[i] * pixel);
@@ -353,33 +476,126 @@ void SvgWriter::Element(const Primitive& p, const char* cls) {
     case Shape::Text:
       TextElement(p, cls);
       break;
+    case Shape::Ellipse:
+    case Shape::Arc:
+    case Shape::Region:
+      Shapes(p, cls);
+      break;
   }
+}
+
+// A circle or ellipse as itself, an arc or a region as a path of arcs.
+void SvgWriter::Shapes(const Primitive& p, const char* cls) {
+  const auto curves = CurvesOf(picture_, p);
+  if (curves.empty()) return;
+  const jwwpicture::Curve& c = curves.front();
+  if (p.shape == Shape::Ellipse) {
+    const bool circle = c.rx == c.ry;
+    out_.Text(circle ? "<circle" : "<ellipse");
+    Class(cls);
+    out_.Text(" cx=\"");
+    out_.Number(c.centre.x);
+    out_.Text("\" cy=\"");
+    out_.Number(c.centre.y);
+    out_.Text(circle ? "\" r=\"" : "\" rx=\"");
+    out_.Number(c.rx);
+    if (!circle) {
+      out_.Text("\" ry=\"");
+      out_.Number(c.ry);
+    }
+    out_.Text("\"");
+    if (!circle && c.rotation != 0) {
+      out_.Text(" transform=\"rotate(");
+      out_.Number(c.rotation);
+      out_.Text(" ");
+      out_.Number(c.centre.x);
+      out_.Text(" ");
+      out_.Number(c.centre.y);
+      out_.Text(")\"");
+    }
+    Stroke(p);
+    out_.Text("/>\n");
+    return;
+  }
+  out_.Text("<path");
+  Class(cls);
+  out_.Text(" d=\"");
+  bool first = true;
+  for (const jwwpicture::Curve& step : curves) {
+    Curve(step, first);
+    first = false;
+  }
+  if (p.shape == Shape::Arc) {
+    out_.Text("\"");
+    Stroke(p);
+  } else {
+    out_.Text(" Z\" fill=\"");
+    out_.Colour(p.colour);
+    out_.Text("\" fill-rule=\"evenodd\" stroke=\"none\"");
+  }
+  out_.Text("/>\n");
+}
+
+// One step of a path: a closed ellipse as two half arcs of its own, an arc
+// from where the last step ended (a line to its start first), a line.
+void SvgWriter::Curve(const jwwpicture::Curve& c, bool first) {
+  const auto arcTo = [&](bool large, bool clockwise, Point to) {
+    out_.Text(" A");
+    out_.Number(c.rx);
+    out_.Text(" ");
+    out_.Number(c.ry);
+    out_.Text(" ");
+    out_.Number(c.rotation);
+    out_.Text(large ? " 1" : " 0");
+    out_.Text(clockwise ? " 1 " : " 0 ");
+    out_.Number(to.x);
+    out_.Text(" ");
+    out_.Number(to.y);
+  };
+  const auto moveOrLine = [&](const char* verb, Point at) {
+    out_.Text(verb);
+    out_.Number(at.x);
+    out_.Text(" ");
+    out_.Number(at.y);
+  };
+  if (c.rx == 0 && c.ry == 0 && !c.closed) return moveOrLine(" L", c.to);
+  if (c.closed) {
+    const double a = c.rotation * detail::kDegree;
+    const double dx = std::cos(a) * c.rx, dy = std::sin(a) * c.rx;
+    const Point east{c.centre.x + dx, c.centre.y + dy};
+    const Point west{c.centre.x - dx, c.centre.y - dy};
+    if (!first) out_.Text(" Z");
+    moveOrLine(first ? "M" : " M", east);
+    arcTo(false, !c.clockwise, west);
+    arcTo(false, !c.clockwise, east);
+    return;
+  }
+  moveOrLine(first ? "M" : " L", c.from);
+  arcTo(c.large, c.clockwise, c.to);
 }
 
 void SvgWriter::TextElement(const Primitive& p, const char* cls) {
   const TextRun& t = picture_.texts[p.first];
-  out_.Text("<text");
-  Class(cls);
-  out_.Text(" x=\"");
+  // The family's class: the drawing's family, then Japanese faces of its
+  // style (a family met only now, from a changed drawing, has the
+  // fallbacks alone).
+  const auto found = fontClass_.find(t.font);
+  const int font = found != fontClass_.end() ? found->second : 0;
+  char digits[16];
+  out_.Text("<text class=\"");
+  if (cls != nullptr) {
+    out_.Text(cls);
+    out_.Text(" ");
+  }
+  out_.Text("f");
+  out_.Text({digits, std::to_chars(digits, digits + 16, font).ptr});
+  out_.Text("\" x=\"");
   out_.Number(t.anchor.x);
   out_.Text("\" y=\"");
   out_.Number(t.anchor.y);
   out_.Text("\" font-size=\"");
   out_.Number(t.height > 0 ? t.height : picture_.mapping.pixel);
   out_.Text("\"");
-  // The host's font name, without the angle brackets it may carry; a quote
-  // in it would end the family name.
-  std::u16string_view font = t.font;
-  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
-    font = font.substr(1, font.size() - 2);
-  out_.Text(" font-family=\"");
-  if (!font.empty() && font.find(u'\'') == std::u16string_view::npos &&
-      font.find(u'\\') == std::u16string_view::npos) {
-    out_.Text("'");
-    detail::AppendXmlText(out_.buffer(), font);
-    out_.Text("', ");
-  }
-  out_.Text("sans-serif\"");
   if (t.width > 0 && !t.text.empty()) {
     // Glyphs spread over the text's length in the drawing.
     out_.Text(" textLength=\"");
@@ -397,20 +613,57 @@ void SvgWriter::TextElement(const Primitive& p, const char* cls) {
   }
   out_.Text(" fill=\"");
   out_.Colour(t.colour);
-  out_.Text("\" xml:space=\"preserve\">");
+  out_.Text("\">");
   detail::AppendXmlText(out_.buffer(), t.text);
   out_.Text("</text>\n");
 }
 
 }  // namespace
 
-bool WriteSvg(const TJGdata& data, const LayerSet& layers, std::FILE* out) {
-  const ViewBox view = MakeViewBox(TakeCensus(data).drawing.box);
+namespace {
+
+double ScaleOf(const TJGdata& data, const LayerSet& layers,
+               const SvgOptions& options, const Census& census) {
+  if (options.scale > 0 && std::isfinite(options.scale)) return options.scale;
+  for (int g = 0; g < jwwgaibu::kGroupCount; ++g) {
+    bool shown = false;
+    for (int l = 0; l < jwwgaibu::kLayersPerGroup; ++l)
+      shown |= layers.test(static_cast<std::size_t>(
+                   g * jwwgaibu::kLayersPerGroup + l)) &&
+               census.Layer(g, l).total > 0;
+    const double s = data.LGrpScale[static_cast<std::size_t>(g)];
+    if (shown) return s > 0 && std::isfinite(s) ? s : 1.0;
+  }
+  return 1.0;
+}
+
+}  // namespace
+
+double SvgScale(const TJGdata& data, const LayerSet& layers,
+                const SvgOptions& options) {
+  return ScaleOf(data, layers, options, TakeCensus(data));
+}
+
+bool WriteSvg(const TJGdata& data, const LayerSet& layers, std::FILE* out,
+              const SvgOptions& options) {
+  const Census census = TakeCensus(data);
+  const double scale = ScaleOf(data, layers, options, census);
+  const ViewBox view = MakeViewBox(census.drawing.box, scale);
   Picture picture;
-  // Drawing units with y turned down.
-  picture.mapping = Mapping{1.0, 0.0, 0.0, view.pixel};
-  SvgWriter writer(data, picture, out);
+  // Drawing units with y turned down; a frontend pixel a quarter of a
+  // millimetre on paper.
+  picture.mapping = Mapping{1.0, 0.0, 0.0, kPixelMm * scale};
+  DrawOptions draw;
+  draw.curves = true;
+  draw.pixelMm = kPixelMm;
+  draw.print = options.print;
+  if (options.mono) draw.colour = 0;
+  SvgWriter writer(data, picture, draw, out);
   return writer.Write(view, layers);
+}
+
+bool WriteSvg(const TJGdata& data, const LayerSet& layers, std::FILE* out) {
+  return WriteSvg(data, layers, out, SvgOptions{});
 }
 
 }  // namespace jwwpicture

@@ -1,3 +1,4 @@
+// UTF-16 text as escaped UTF-8 XML character data.
 #include "XmlText.h"
 
 namespace jwwpicture::detail {

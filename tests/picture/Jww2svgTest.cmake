@@ -64,7 +64,13 @@ foreach(args
     "--layer;4;JWC_TEMP.TXT;a.svg"
     "--layer;4G;JWC_TEMP.TXT;a.svg"
     "--layer"
-    "--colour;1;JWC_TEMP.TXT;a.svg")
+    "--colour;1;JWC_TEMP.TXT;a.svg"
+    "--scale"
+    "--scale;100;JWC_TEMP.TXT;a.svg"
+    "--scale;2:100;JWC_TEMP.TXT;a.svg"
+    "--scale;1:0;JWC_TEMP.TXT;a.svg"
+    "--scale;1:-5;JWC_TEMP.TXT;a.svg"
+    "--scale;1:5x;JWC_TEMP.TXT;a.svg")
   expect_status("${args}" 2 "usage: jww2svg")
 endforeach()
 if(EXISTS ${WORK_DIR}/a.svg)
@@ -164,4 +170,35 @@ if(some MATCHES "id=\"layer-0-4\"|id=\"group-1\"" OR
   message(FATAL_ERROR "some.svg holds other layers than those chosen")
 endif()
 expect_no_leftovers()
+
+# The paper: a scale of one's own, everything black.
+expect_status("--scale;1:50;--mono;--group;0;JWC_TEMP.TXT;paper.svg" 0 "")
+file(READ ${WORK_DIR}/paper.svg paper)
+if(NOT paper MATCHES "on paper at 1:50," OR
+   NOT paper MATCHES " width=\"[0-9.]+mm\"")
+  message(FATAL_ERROR "paper.svg is not at 1:50 in millimetres")
+endif()
+string(REGEX MATCHALL "#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]"
+       colours "${paper}")
+list(REMOVE_DUPLICATES colours)
+list(SORT colours)
+if(NOT colours STREQUAL "#000000;#FFFFFF")
+  message(FATAL_ERROR "--mono drew in ${colours}")
+endif()
+
+# A write that fails half way (a limit on the file size, as a full disk):
+# status 1, no output file and no temporary file left.
+if(DEFINED SIZE_LIMIT)
+  execute_process(COMMAND bash ${SIZE_LIMIT} 16384 ${EMULATOR} ${TOOL}
+      JWC_TEMP.TXT limited.svg
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write")
+    message(FATAL_ERROR "jww2svg under a size limit: status ${rc}\n${err}")
+  endif()
+  if(EXISTS ${WORK_DIR}/limited.svg)
+    message(FATAL_ERROR "jww2svg left limited.svg after a failed write")
+  endif()
+  expect_no_leftovers()
+endif()
 message(STATUS "jww2svg: statuses, output and leftovers as expected")

@@ -69,18 +69,34 @@ TEST(Svg, LayersAreInkscapeLayersWithTheViewersNodeTexts) {
   EXPECT_NE(
       svg.find("<g id=\"group-0\" inkscape:groupmode=\"layer\" "
                "inkscape:label=\"[0] 配置図\">\n<g id=\"layer-0-0\" "
-               "inkscape:groupmode=\"layer\" inkscape:label=\"(0) 下書き\">"),
+               "inkscape:groupmode=\"layer\" inkscape:label=\"(0) 下書き\""),
       std::string::npos);
   EXPECT_NE(svg.find("<g id=\"layer-0-E\" inkscape:groupmode=\"layer\" "
-                     "inkscape:label=\"(E) 寸法\">"),
+                     "inkscape:label=\"(E) 寸法\""),
             std::string::npos);
   EXPECT_NE(svg.find(">LDK 18帖</text>"), std::string::npos);
+  // An unnamed layer's label has no trailing space (its node text has).
+  EXPECT_NE(svg.find("inkscape:label=\"(6)\""), std::string::npos);
+  EXPECT_EQ(svg.find(" \" stroke="), std::string::npos);
+  // The paper is a locked layer of its own, below all others.
+  const auto paper = svg.find(
+      "<g id=\"background\" inkscape:groupmode=\"layer\" "
+      "inkscape:label=\"background\" sodipodi:insensitive=\"true\"><rect ");
+  EXPECT_LT(paper, svg.find("<g id=\"group-0\""));
+  // A mincho font falls back to Japanese serif faces, others to sans ones;
+  // texts name their font's class.
+  EXPECT_NE(svg.find("{font-family:'ＭＳ 明朝','Noto Serif CJK JP',"),
+            std::string::npos);
+  EXPECT_NE(svg.find("{font-family:'Arial','Noto Sans CJK JP',"),
+            std::string::npos);
+  EXPECT_EQ(svg.find("font-family=\""), std::string::npos);
 
   // Chosen layers only; groups without them are left out.
   jwwpicture::LayerSet two = jwwpicture::OneLayer(0, 4);
   two |= jwwpicture::OneLayer(0, 0xE);
   const std::string some = Svg(data, two);
-  EXPECT_EQ(Count(some, "inkscape:groupmode"), 3u);
+  // The group, its two layers and the background.
+  EXPECT_EQ(Count(some, "inkscape:groupmode"), 4u);
   EXPECT_EQ(Count(some, "<g class=\"dim\">"), 5u);
   EXPECT_EQ(Count(some, "id=\"group-1\""), 0u);
 }

@@ -107,8 +107,10 @@ TEST_F(SvgTools, SampleParsesWithEachLayersElementsByClass) {
       const char digits[] = "0123456789ABCDEF";
       const std::string layer =
           std::string("layer-") + digits[g] + "-" + digits[key.first % 16];
-      xpath += ", ' ', count(//*[@id='" + layer + "']/*[@class='" + key.second +
-               "'])";
+      // The kind is one of the element's classes (a text's font is another).
+      xpath += ", ' ', count(//*[@id='" + layer +
+               "']/*[contains(concat(' ', @class, ' '), ' " + key.second +
+               " ')])";
       wanted.emplace_back(layer + " " + key.second, n);
     }
     if (wanted.empty()) continue;
@@ -136,12 +138,12 @@ TEST_F(SvgTools, SampleParsesWithEachLayersElementsByClass) {
 TEST_F(SvgTools, RenderedSampleShowsKnownLinesInTheirColours) {
   if (!Have("rsvg-convert")) GTEST_SKIP() << "no rsvg-convert (librsvg2-bin)";
   const fs::path png = dir_.path() / "sample.png";
-  ASSERT_EQ(std::system(("rsvg-convert -w 1200 -o '" + png.string() + "' '" +
+  ASSERT_EQ(std::system(("rsvg-convert -w 4800 -o '" + png.string() + "' '" +
                          svg_.string() + "'")
                             .c_str()),
             0);
   const auto image = picturetest::DecodePng(testsupport::ReadFile(png));
-  ASSERT_EQ(image.width, 1200);
+  ASSERT_EQ(image.width, 4800);
   const std::string text = testsupport::ReadFile(svg_);
   const auto at = text.find("viewBox=\"");
   std::istringstream numbers(text.substr(at + 9));
@@ -171,7 +173,7 @@ TEST_F(SvgTools, RenderedSampleShowsKnownLinesInTheirColours) {
   } cases[] = {{"bottom wall", 20000, -4000, black},
                {"top wall", 14000, 4000, black},
                {"inside the living room", 20000, -3000, white},
-               {"window in the right wall", 20925, -500, blue}};
+               {"window in the right wall", 20900, -500, blue}};
   for (const auto& c : cases) {
     const auto* p = pixel(c.x, c.y);
     EXPECT_TRUE(c.is(p)) << c.what << ": " << int(p[0]) << " " << int(p[1])

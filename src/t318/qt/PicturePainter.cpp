@@ -1,3 +1,4 @@
+// The QPainter backend of a picture: draws its primitives with a QPainter.
 #include "PicturePainter.h"
 
 #include <QColor>
@@ -31,15 +32,6 @@ QString ToQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The primitive's points; none where its range lies outside the picture.
-std::span<const jwwpicture::Point> PointsOf(const Picture& picture,
-                                            const Primitive& p) {
-  const std::size_t first = p.first, count = p.count;
-  if (first > picture.points.size() || count > picture.points.size() - first)
-    return {};
-  return std::span(picture.points).subspan(first, count);
-}
-
 QPointF ToQPoint(const jwwpicture::Point& p) { return {p.x, p.y}; }
 
 // Qt measures a dash pattern in pen widths; the picture gives pixels.
@@ -58,16 +50,9 @@ QPen StrokePen(const Primitive& p) {
   return pen;
 }
 
-// The run's font name may come in angle brackets.
-QString FamilyOf(std::u16string_view font) {
-  if (font.size() >= 2 && font.front() == u'<' && font.back() == u'>')
-    font = font.substr(1, font.size() - 2);
-  return ToQString(font);
-}
-
 void PaintText(QPainter& painter, const TextRun& t, const QFont& fallback) {
   if (t.text.empty() || !std::isfinite(t.height) || t.height <= 0.0) return;
-  const QString family = FamilyOf(t.font);
+  const QString family = ToQString(t.font);
   QFont font = !family.isEmpty() && QFontDatabase::hasFamily(family)
                    ? QFont(family)
                    : fallback;
@@ -104,7 +89,7 @@ void PaintPicture(QPainter& painter, const Picture& picture,
         PaintText(painter, picture.texts[p.first], fallback);
       continue;
     }
-    const auto span = PointsOf(picture, p);
+    const auto span = jwwpicture::PointsOf(picture, p);
     if (span.empty()) continue;
     points.clear();
     for (const auto& q : span) points.append(ToQPoint(q));
@@ -128,6 +113,9 @@ void PaintPicture(QPainter& painter, const Picture& picture,
                          Colour(p.colour));
         break;
       case Shape::Text:
+      case Shape::Ellipse:  // true curves: only in pictures for SVG
+      case Shape::Arc:
+      case Shape::Region:
         break;
     }
   }

@@ -1,3 +1,4 @@
+// The GDI backend of a picture: draws its primitives into a device context.
 #include "PictureGdi.h"
 
 #include <algorithm>  // std::clamp, std::min, std::max
@@ -28,15 +29,6 @@ int Pixel(double v) {
 POINT ToPoint(const Point& p) { return {Pixel(p.x), Pixel(p.y)}; }
 
 COLORREF Colour(int packed) { return static_cast<COLORREF>(packed) & 0xFFFFFF; }
-
-std::span<const Point> PointsOf(const jwwpicture::Picture& picture,
-                                const Primitive& p) {
-  const std::size_t first =
-      std::min<std::size_t>(p.first, picture.points.size());
-  const std::size_t count =
-      std::min<std::size_t>(p.count, picture.points.size() - first);
-  return std::span<const Point>(picture.points).subspan(first, count);
-}
 
 // A GDI object selected into a device context for one scope.
 class Selected {
@@ -202,7 +194,7 @@ void DrawText(HDC dc, const jwwpicture::TextRun& run,
 void DrawPicture(HDC dc, const jwwpicture::Picture& picture,
                  const wchar_t* defaultFont) {
   for (const Primitive& p : picture.primitives) {
-    const std::span<const Point> points = PointsOf(picture, p);
+    const std::span<const Point> points = jwwpicture::PointsOf(picture, p);
     switch (p.shape) {
       case Shape::Polyline:
         DrawLine(dc, p, points);
@@ -221,6 +213,10 @@ void DrawPicture(HDC dc, const jwwpicture::Picture& picture,
       case Shape::Text:
         if (p.first < picture.texts.size())
           DrawText(dc, picture.texts[p.first], defaultFont);
+        break;
+      case Shape::Ellipse:  // true curves: only in pictures for SVG
+      case Shape::Arc:
+      case Shape::Region:
         break;
     }
   }

@@ -490,6 +490,40 @@ POINT Centre(const RECT& r) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The pixels of a window as the screen shows them, in the colour pen 1 of
+// the host gives (red 0, green 192, blue 192), within a little.
+int PixelsInPenOne(HWND window) {
+  RECT r = {};
+  if (!window || !GetWindowRect(window, &r)) return 0;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  if (w <= 0 || h <= 0) return 0;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info,
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  int count = 0;
+  for (const std::uint32_t p : pixels) {  // 0x00RRGGBB
+    const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+    count += red < 60 && green > 150 && blue > 150 && green - red > 100;
+  }
+  return count;
+}
+
 // The mouse resting on a node brings up its tooltip, without taking the
 // focus or the keys from the window; moving to another node, leaving the
 // tree and pressing a key put it away.
@@ -522,6 +556,10 @@ TEST(Window, TooltipOfTheNodeTheMouseRestsOn) {
   Mouse(MOUSEEVENTF_MOVE, Centre(viewer.LabelRect(nodes[2].handle)));
   ASSERT_TRUE(tipReads(Wide("(1) 壁\n線 2\n円・弧 1\n合計 3")));
   EXPECT_GT(tipHeight(), 180);
+  // Read back from the screen: the layer's lines and circle in their own
+  // colour over the grey drawing, not the grey alone.
+  EXPECT_TRUE(WaitUntil([&] { return PixelsInPenOne(viewer.Tip()) > 50; }))
+      << PixelsInPenOne(viewer.Tip()) << " pixels in the layer's colour";
   EXPECT_EQ(GetForegroundWindow(), viewer.form());
   EXPECT_EQ(viewer.Focus(), viewer.tree());
 
