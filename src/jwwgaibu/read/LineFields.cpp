@@ -33,7 +33,10 @@ constexpr std::array<Role, 256> kSplitting = [] {
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 // Eight bytes at a time: most bytes of a line are kept, so runs of them are
-// copied a word at a time up to the first byte that needs a look.
+// copied a word at a time up to the first byte that needs a look. The tests
+// are the SIMD-within-a-register byte tests of Alan Mycroft's "has a zero
+// byte" trick, as collected in Sean Eron Anderson's "Bit Twiddling Hacks"
+// ("Determine if a word has a byte less than n").
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
@@ -62,7 +65,8 @@ unsigned KeptRun(const char* in) {
   }
 }
 
-// Exact marks, one per byte: no borrow crosses from byte to byte.
+// Exact marks, one per byte: no borrow crosses from byte to byte (the
+// carry-free form of the same collection's "has a zero byte" test).
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 constexpr std::uint64_t BytesBelow(std::uint64_t x, unsigned n) {
   return ~(((x & kLow7) + kOnes * (0x80 - n)) | x) & kHighBits;
