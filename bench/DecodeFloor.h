@@ -4,22 +4,23 @@
 
 #include <cstddef>      // std::size_t
 #include <filesystem>   // std::filesystem::path
-#include <optional>     // std::optional
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::string_view, std::u16string_view
+#include <utility>      // std::move
 
 #include "sys/TextFile.h"
 
 // Reads the file, decodes it to UTF-16 and finds every line break; the
 // number of lines, so that the work cannot be left out.
 inline std::size_t DecodeFloor(const std::filesystem::path& file) {
-  std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
-  if (!bytes) return 0;
+  auto read = t318::sys::ReadFileBytes(file);
+  if (!read) return 0;
+  std::string bytes = std::move(*read);
   std::size_t mark = 0;
-  const auto encoding = t318::text::DetectEncoding(*bytes, mark);
+  const auto encoding = t318::text::DetectEncoding(bytes, mark);
   const std::u16string text =
-      t318::sys::DecodeText(std::string_view(*bytes).substr(mark), encoding);
-  bytes.reset();
+      t318::sys::DecodeText(std::string_view(bytes).substr(mark), encoding);
+  std::string().swap(bytes);
   std::size_t lines = 0;
   t318::text::ForEachLine(text, [&lines](std::u16string_view) { ++lines; });
   return lines;

@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
       bench::EncodeTempText(bench::GenerateTempText(entities, seed, content),
                             encoding == "utf8" ? bench::TempEncoding::Utf8
                                                : bench::TempEncoding::Cp932);
-  if (!t318::sys::WriteFileBytes(std::string(out), bytes)) {
-    std::fprintf(stderr, "gen_temp_file: cannot write %s\n",
-                 std::string(out).c_str());
+  if (const std::error_code error =
+          t318::sys::WriteFileBytes(std::string(out), bytes)) {
+    std::fprintf(stderr, "gen_temp_file: cannot write %s: %s\n",
+                 std::string(out).c_str(), error.message().c_str());
     return 1;
   }
   std::fprintf(stderr, "gen_temp_file: bytes=%zu lines=%d entities=%d",

@@ -1,4 +1,5 @@
-// Reading a temp file of 1,000,000 entities, against two floors: reading
+// Reading a temp file of 1,000,000 entities, with OpenTempFile and with
+// ReadTempFile (the same read with its report), against two floors: reading
 // the same bytes, decoding them to UTF-16 and finding every line break (the
 // decode floor), and reading the bytes and finding every line break without
 // decoding (the bytes floor). Times are processor time; x_floor and
@@ -24,6 +25,7 @@
 
 #include "DecodeFloor.h"
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "sys/TextFile.h"
 
 namespace {
@@ -105,7 +107,7 @@ double CpuSeconds() {
 
 // The least that any reader of the file's bytes must do.
 std::size_t BytesFloor(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
+  const auto bytes = t318::sys::ReadFileBytes(file);
   if (!bytes) return 0;
   std::size_t lines = 0;
   const char* p = bytes->data();
@@ -141,7 +143,8 @@ bool Usable(benchmark::State& state, const std::filesystem::path& file) {
   return false;
 }
 
-void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
+// Reading the file with OpenTempFile, or with ReadTempFile and its report.
+void Reading(benchmark::State& state, const char* encoding, bool report) {
   const auto file = Input(encoding);
   if (!Usable(state, file)) return;
   const double size = static_cast<double>(std::filesystem::file_size(file));
@@ -153,7 +156,12 @@ void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
   for (auto _ : state) {
     auto* d = new TJGdata;
     const double t0 = CpuSeconds();
-    d->OpenTempFile(file);
+    if (report) {
+      const jwwgaibu::ReadReport r = jwwgaibu::ReadTempFile(*d, file);
+      benchmark::DoNotOptimize(r.verdict);
+    } else {
+      d->OpenTempFile(file);
+    }
     const double t = CpuSeconds() - t0;
     entities = d->EntN;
     delete d;
@@ -167,6 +175,14 @@ void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
   state.counters["entities_per_s"] = entities / mean;
   state.counters["peak_per_file"] = peak / size;
   state.counters["file_MB"] = size / 1e6;
+}
+
+void BM_OpenTempFile(benchmark::State& state, const char* encoding) {
+  Reading(state, encoding, false);
+}
+
+void BM_ReadTempFile(benchmark::State& state, const char* encoding) {
+  Reading(state, encoding, true);
 }
 
 void BM_Floor(benchmark::State& state, const char* encoding) {
@@ -205,6 +221,10 @@ BENCHMARK_CAPTURE(BM_OpenTempFile, cp932, "cp932")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_ReadTempFile, cp932, "cp932")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_BytesFloor, utf8, "utf8")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
@@ -214,6 +234,10 @@ BENCHMARK_CAPTURE(BM_Floor, utf8, "utf8")
     ->UseManualTime()
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_OpenTempFile, utf8, "utf8")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_ReadTempFile, utf8, "utf8")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2.0);

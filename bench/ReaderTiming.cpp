@@ -84,7 +84,7 @@ double PeakOfReading(const std::filesystem::path& file) {
 
 // Runs this program anew with --peak-of=FILE and reads its answer.
 double PeakInFreshProcess(const std::filesystem::path& file) {
-  const std::string command = "\"" + t318::sys::ExecutablePath().string() +
+  const std::string command = "\"" + t318::sys::ExecutablePath().value_or({}).string() +
                               "\" --peak-of=\"" + file.string() + "\"";
 #ifdef _WIN32
   // cmd.exe takes away the outermost quotes of its command.

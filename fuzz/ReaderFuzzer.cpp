@@ -1,19 +1,21 @@
 // Feeds arbitrary bytes to the reader as a temp file's content, then writes
 // back everything that was read: re-emission in both forms and the command
-// file; and draws it: the census, a thumbnail and the SVG.
+// file; and draws it: the census, a thumbnail and the SVG; and says what
+// it read.
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::uint8_t
 #include <cstdio>       // the SVG's sink
 #include <filesystem>   // the command file's path
+#include <string>       // the report
 #include <string_view>  // std::string_view
 
 #include "FuzzSupport.h"
 #include "JwwCensus.h"
 #include "JwwGaibu.h"
 #include "JwwPicture.h"
+#include "JwwReadReport.h"
 #include "JwwSvg.h"
 #include "MyFunc.h"
-#include "read/TempBytes.h"
 
 namespace {
 
@@ -31,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
   TJGdata jg;
-  jwwgaibu::detail::ReadTempBytes(jg, input);
+  // The report in words, whatever the input.
+  const std::string described =
+      jwwgaibu::DescribeRead(jwwgaibu::ReadTempBytes(jg, input));
+  (void)described;
 
   // What the picture library makes of it, before the writer adds anything.
   const jwwpicture::Census census = jwwpicture::TakeCensus(jg);
@@ -48,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // A second read on top of the first, with the working group moved out of
   // range by the writer, as a caller may do.
   jg.S_LGrp(16);
-  jwwgaibu::detail::ReadTempBytes(jg, input);
+  jwwgaibu::ReadTempBytes(jg, input);
   return 0;
 }

@@ -286,9 +286,9 @@ class TJGdata;
 
 /// \cond INTERNAL
 namespace jwwgaibu::detail {
-// The library's own reading from bytes in memory (see OpenTempFile); not
-// part of the public interface.
-bool ReadTempBytes(TJGdata& data, std::string_view bytes);
+// The library's own reading (ReadTempFile, ReadTempBytes in
+// JwwReadReport.h); not part of the public interface.
+struct ReaderAccess;
 }  // namespace jwwgaibu::detail
 /// \endcond
 
@@ -313,8 +313,7 @@ bool ReadTempBytes(TJGdata& data, std::string_view bytes);
 /// adder given degenerate geometry does nothing.
 class TJGdata {
   /// \cond INTERNAL
-  friend bool jwwgaibu::detail::ReadTempBytes(TJGdata& data,
-                                              std::string_view bytes);
+  friend struct jwwgaibu::detail::ReaderAccess;
   /// \endcond
 
  public:

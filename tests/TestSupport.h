@@ -28,6 +28,9 @@ inline int ProcessId() {
 }
 
 // Writes `bytes` as they stand into `file`, replacing what it held.
+// A file name longer than any file system takes (255 characters).
+inline std::string TooLongName() { return std::string(300, 'x'); }
+
 inline void WriteFile(const std::filesystem::path& file,
                       std::string_view bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);

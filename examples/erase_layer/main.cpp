@@ -16,6 +16,7 @@
 
 #include "JwwEntities.h"  // EntityOrder, EntityLayerIndex
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "JwwReemit.h"
 #include "JwwText.h"
 #include "JwwTool.h"
@@ -31,10 +32,15 @@ int Layer(const char* text) {
                                                                     : -1;
 }
 
-// The entities of the command file `file`, read back as the host will.
+// The entities of the command file `file`, read back as the host will; -1
+// when it cannot be read, or a line of it is cut or taken by no rule. A
+// command file has no header, so its verdict is no temp file: the facts of
+// its lines tell.
 int EntitiesIn(const std::filesystem::path& file) {
   TJGdata back;
-  return back.OpenTempFile(file) ? back.EntN : -1;
+  const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(back, file);
+  if (read.error || read.untakenLines > 0 || !read.endsWithBreak) return -1;
+  return back.EntN;
 }
 
 }  // namespace
@@ -48,10 +54,20 @@ int main(int argc, char** argv) {
   }
   const auto folder = jwwgaibu::ToolFolder();
   TJGdata jg;
-  if (!jg.OpenTempFile(folder / jwwgaibu::kTempFileName)) {
+  const jwwgaibu::ReadReport read =
+      jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
+  if (read.error) {
     jwwgaibu::Print(stderr, u"erase_layer: no JWC_TEMP.TXT in " +
                                 folder.u16string() + u"\n");
     return 1;
+  }
+  // The host replaces the drawing: what a cut file lacks would be lost.
+  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
+    jwwgaibu::Print(
+        stderr, "erase_layer: JWC_TEMP.TXT is " +
+                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
+                    jwwgaibu::VerdictReason(read) + "\n");
+    if (!force) return 1;  // --force writes back what was read
   }
   jg.S_Init();  // after reading, before the first command
 

@@ -1,3 +1,5 @@
+// Writing the SVG under a temporary name beside its file and renaming it
+// once complete, so that a failed run leaves no partial picture.
 #include "OutputFile.h"
 
 #include <string>        // the temporary name

@@ -1,17 +1,19 @@
 // change and write back: moves every entity of one layer to another layer,
 // in another colour, and writes the whole drawing back as commands, every
 // other entity as it was and in its place.
-// Usage: move_layer FROM TO COLOUR
+// Usage: move_layer FROM TO COLOUR [--force]
 //   FROM, TO: a layer as two hexadecimal digits, group then layer ("04");
-//   COLOUR: a colour number in the host's numbering.
+//   COLOUR: a colour number in the host's numbering; a temp file that is
+//   not whole is refused, unless --force.
 // Reads JWC_TEMP.TXT in the program's folder, writes JWC_TEMP_OUT.TXT there.
 #include <charconv>    // std::from_chars
 #include <cstdio>      // stderr
-#include <cstring>     // std::strlen
+#include <cstring>     // std::strcmp, std::strlen
 #include <filesystem>  // std::filesystem::path
-#include <string>      // std::to_string
+#include <string>      // std::string, std::to_string
 
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "JwwReemit.h"
 #include "JwwText.h"
 #include "JwwTool.h"
@@ -31,19 +33,32 @@ void Say(const std::u16string& text) { jwwgaibu::Print(stderr, text); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int from = argc == 4 ? Number(argv[1], 16) : -1;
-  const int to = argc == 4 ? Number(argv[2], 16) : -1;
-  const int colour = argc == 4 ? Number(argv[3], 10) : -1;
+  const bool force = argc == 5 && std::strcmp(argv[4], "--force") == 0;
+  const bool args = argc == 4 || force;
+  const int from = args ? Number(argv[1], 16) : -1;
+  const int to = args ? Number(argv[2], 16) : -1;
+  const int colour = args ? Number(argv[3], 10) : -1;
   if (from < 0 || from > 255 || to < 0 || to > 255 || colour < 0) {
     jwwgaibu::Print(stderr,
-                    "usage: move_layer FROM TO COLOUR (e.g. 04 1F 5)\n");
+                    "usage: move_layer FROM TO COLOUR [--force] "
+                    "(e.g. 04 1F 5)\n");
     return 2;
   }
   const auto folder = jwwgaibu::ToolFolder();
   TJGdata jg;
-  if (!jg.OpenTempFile(folder / jwwgaibu::kTempFileName)) {
+  const jwwgaibu::ReadReport read =
+      jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
+  if (read.error) {
     Say(u"move_layer: no JWC_TEMP.TXT in " + folder.u16string() + u"\n");
     return 1;
+  }
+  // A host that replaces the drawing would lose what a cut file lacks.
+  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
+    jwwgaibu::Print(
+        stderr, "move_layer: JWC_TEMP.TXT is " +
+                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
+                    jwwgaibu::VerdictReason(read) + "\n");
+    if (!force) return 1;  // --force writes back what was read
   }
   jg.S_Init();  // after reading, before the first command
   if (jg.EntBlkN > 0)

@@ -1,15 +1,24 @@
 // An external tool: reads JWC_TEMP.TXT from its own folder, writes every
 // entity back as commands (curves as polylines) and saves the command file
-// JWC_TEMP_OUT.TXT beside it.
+// JWC_TEMP_OUT.TXT beside it. A temp file that is not whole is refused,
+// unless --force.
+// Usage: reemit_tool [--force]
 #include <cstdio>      // stdout, stderr
+#include <cstring>     // std::strcmp
 #include <filesystem>  // std::filesystem::path
-#include <string>      // std::to_string
+#include <string>      // std::string, std::to_string
 
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "JwwText.h"
 #include "JwwTool.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const bool force = argc == 2 && std::strcmp(argv[1], "--force") == 0;
+  if (argc > 1 && !force) {
+    jwwgaibu::Print(stderr, "usage: reemit_tool [--force]\n");
+    return 2;
+  }
   const auto folder = jwwgaibu::ToolFolder();
   if (folder.empty()) {
     jwwgaibu::Print(stderr, "reemit_tool: cannot find its own folder\n");
@@ -19,10 +28,18 @@ int main() {
   const auto out = folder / "JWC_TEMP_OUT.TXT";
 
   TJGdata jg;
-  if (!jg.OpenTempFile(in)) {
+  const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(jg, in);
+  if (read.error) {
     jwwgaibu::Print(stderr, u"reemit_tool: no temp file read from " +
                                 in.u16string() + u"\n");
     return 1;
+  }
+  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
+    jwwgaibu::Print(
+        stderr, "reemit_tool: the temp file is " +
+                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
+                    jwwgaibu::VerdictReason(read) + "\n");
+    if (!force) return 1;  // --force writes back what was read
   }
   jg.S_Init();
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);

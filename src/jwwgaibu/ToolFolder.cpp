@@ -6,7 +6,8 @@
 namespace jwwgaibu {
 
 std::filesystem::path ToolFolder() {
-  return t318::sys::ExecutablePath().parent_path();
+  const auto program = t318::sys::ExecutablePath();
+  return program ? program->parent_path() : std::filesystem::path();
 }
 
 }  // namespace jwwgaibu

@@ -3,9 +3,11 @@
 
 #include <filesystem>  // std::filesystem::path
 
+#include "sys/ErrorOr.h"
+
 namespace t318::sys {
 
-// Empty when the system cannot tell.
-std::filesystem::path ExecutablePath();
+// The path, or the system's reason when it cannot tell.
+ErrorOr<std::filesystem::path> ExecutablePath();
 
 }  // namespace t318::sys

@@ -2,18 +2,23 @@
 // to the system while the rest is still being read from.
 #pragma once
 
-#include <cstddef>      // std::size_t
-#include <filesystem>   // std::filesystem::path
-#include <optional>     // std::optional
-#include <string_view>  // std::string_view
+#include <cstddef>       // std::size_t
+#include <filesystem>    // std::filesystem::path
+#include <string_view>   // std::string_view
+#include <system_error>  // std::error_code
+
+#include "sys/ErrorOr.h"
 
 namespace t318::sys {
 
 class FileBuffer {
  public:
-  // The whole content of a regular file; nullopt when it cannot be opened or
-  // read (missing, a folder, a device, no permission, a read error).
-  static std::optional<FileBuffer> Read(const std::filesystem::path& fn);
+  // The whole content of a regular file, or why it cannot be had: the
+  // system's reason for a missing file, a folder (is_a_directory), no
+  // permission or a read error; invalid_argument for a device, a pipe or
+  // anything else that is no regular file; not_enough_memory when the
+  // content does not fit.
+  static ErrorOr<FileBuffer> Read(const std::filesystem::path& fn);
 
   FileBuffer(FileBuffer&& other) noexcept;
   FileBuffer& operator=(FileBuffer&& other) noexcept;
@@ -30,7 +35,7 @@ class FileBuffer {
 
  private:
   FileBuffer() = default;
-  bool Grow(std::size_t capacity);
+  std::error_code Grow(std::size_t capacity);
 
   char* data_ = nullptr;
   std::size_t size_ = 0;

@@ -2,25 +2,29 @@
 // file, writing one safely, and removing one.
 #pragma once
 
-#include <filesystem>   // std::filesystem::path
-#include <optional>     // std::optional
-#include <string>       // std::string
-#include <string_view>  // std::string_view
+#include <filesystem>    // std::filesystem::path
+#include <string>        // std::string
+#include <string_view>   // std::string_view
+#include <system_error>  // std::error_code
+
+#include "sys/ErrorOr.h"
 
 namespace t318::sys {
 
-// The whole content of a regular file; nullopt when it cannot be opened or
-// read (missing, a folder, a device, no permission, a read error).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn);
+// The whole content of a regular file, or why not (FileBuffer::Read gives
+// the reasons).
+ErrorOr<std::string> ReadFileBytes(const std::filesystem::path& fn);
 
-// Creates or truncates `fn` and writes `bytes`. True exactly when every byte
-// was written to a file on disk and the file closed without error; on
-// failure a file left behind under that name is removed, but never a device
-// or a folder.
-bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes);
+// Creates or truncates `fn` and writes `bytes`. Empty exactly when every
+// byte was written to a file on disk and the file closed without error;
+// otherwise the system's reason (invalid_argument for a device, a pipe or
+// a name that is empty). On failure a file left behind under that name is
+// removed, but never a device or a folder.
+std::error_code WriteFileBytes(const std::filesystem::path& fn,
+                               std::string_view bytes);
 
-// Deletes the file `fn`. False, silently, when it cannot; a folder is never
-// removed.
-bool RemoveFile(const std::filesystem::path& fn);
+// Deletes the file `fn`: empty when it is gone, else the system's reason. A
+// folder is never removed.
+std::error_code RemoveFile(const std::filesystem::path& fn);
 
 }  // namespace t318::sys

@@ -8,15 +8,15 @@
 
 namespace t318::sys {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& fn) {
-  const std::optional<FileBuffer> file = FileBuffer::Read(fn);
-  if (!file) return std::nullopt;
+ErrorOr<std::string> ReadFileBytes(const std::filesystem::path& fn) {
+  const ErrorOr<FileBuffer> file = FileBuffer::Read(fn);
+  if (!file) return file.error();
   try {
     return std::string(file->bytes());
   } catch (const std::bad_alloc&) {
-    return std::nullopt;
+    return std::errc::not_enough_memory;
   } catch (const std::length_error&) {
-    return std::nullopt;
+    return std::errc::not_enough_memory;
   }
 }
 

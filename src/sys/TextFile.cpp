@@ -2,7 +2,7 @@
 // text layer, the legacy code page from the system's own conversions.
 #include "sys/TextFile.h"
 
-#include <algorithm>  // std::min
+#include <algorithm>  // std::min, std::count
 #include <iterator>   // std::size
 #include <optional>   // std::optional
 
@@ -134,8 +134,8 @@ Decoder& SharedLegacyDecoder() {
 
 }  // namespace
 
-void AppendDecoded(std::u16string& out, std::string_view bytes,
-                   TextEncoding encoding, bool atEnd) {
+std::size_t AppendDecoded(std::u16string& out, std::string_view bytes,
+                          TextEncoding encoding, bool atEnd) {
   // No byte gives more than one code unit (a four-byte sequence gives two),
   // so the units written never outnumber the bytes read and the decoder
   // always finds the two free units it wants. Short pieces, the usual ones,
@@ -154,6 +154,7 @@ void AppendDecoded(std::u16string& out, std::string_view bytes,
   std::size_t i = 0;
   for (; i < n && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
     units[o++] = static_cast<char16_t>(bytes[i]);
+  const std::size_t ascii = o;  // no U+FFFD among these
   if (i < n) {
     std::optional<Decoder> other;
     Decoder& decoder = encoding == TextEncoding::Legacy
@@ -172,6 +173,8 @@ void AppendDecoded(std::u16string& out, std::string_view bytes,
     }
   }
   out.append(units, o);
+  return static_cast<std::size_t>(
+      std::count(units + ascii, units + o, kReplacement));
 }
 
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {

@@ -38,9 +38,10 @@ void DecodeLines(std::string_view bytes, TextEncoding encoding,
 // decodes exactly as its bytes decode inside the whole text (DecodeText):
 // a character cut off by that byte gives U+FFFD there and here alike.
 // Made for the many short texts of one file: ASCII is copied as it stands,
-// and the code page's converter is kept from call to call.
-void AppendDecoded(std::u16string& out, std::string_view bytes,
-                   TextEncoding encoding, bool atEnd);
+// and the code page's converter is kept from call to call. Gives the number
+// of U+FFFD written: bytes that did not decode, or a U+FFFD of the text.
+std::size_t AppendDecoded(std::u16string& out, std::string_view bytes,
+                          TextEncoding encoding, bool atEnd);
 
 // Encodes UTF-16 text as UTF-8 (no mark added) or in the legacy code page.
 // A character the target cannot hold (an unpaired surrogate for UTF-8) is

@@ -1,3 +1,4 @@
+// Choosing a text file's encoding by its byte-order mark.
 #include "text/Encoding.h"
 
 namespace t318::text {

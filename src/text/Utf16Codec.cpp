@@ -1,3 +1,5 @@
+// The UTF-16 codec: code units from bytes of either order, a piece at a
+// time, and bytes from code units.
 #include "text/Utf16Codec.h"
 
 #include <algorithm>  // std::min

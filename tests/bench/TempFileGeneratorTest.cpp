@@ -9,6 +9,7 @@
 #include <string_view>  // byte-order mark
 
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "TempFileGenerator.h"
 #include "TestSupport.h"
 #include "format/EntityKind.h"
@@ -58,7 +59,13 @@ TEST_P(TempFileGenerator, ReaderFindsWhatWasWritten) {
 
   testsupport::ScratchDir dir;
   TJGdata d;
-  d.OpenTempFile(dir.Write("JWC_TEMP.TXT", bytes));
+  const jwwgaibu::ReadReport report =
+      jwwgaibu::ReadTempFile(d, dir.Write("JWC_TEMP.TXT", bytes));
+  EXPECT_EQ(report.verdict, jwwgaibu::ReadVerdict::Whole)
+      << jwwgaibu::DescribeRead(report);
+  EXPECT_EQ(report.untakenLines, 0u);
+  EXPECT_EQ(report.replacements, 0u);
+  EXPECT_EQ(report.lines, static_cast<std::size_t>(content.lines));
   EXPECT_EQ(d.MojiCode, utf8);
 
   const testsupport::KindCounts counts = testsupport::CountsByKind(d);

@@ -161,7 +161,7 @@ TEST(FaultTest, FileThatShrinksBetweenItsSizeAndItsRead) {
 
   shrunk = 0;
   shrinkTo = static_cast<long>(cut);
-  const std::optional<std::string> bytes = t318::sys::ReadFileBytes(file);
+  const auto bytes = t318::sys::ReadFileBytes(file);
   ASSERT_EQ(shrunk, 1) << "the reader no longer asks fstat for the size";
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->size(), cut);

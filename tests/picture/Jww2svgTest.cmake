@@ -1,10 +1,13 @@
 # Run with cmake -P: jww2svg as its users meet it, in a fresh WORK_DIR (under
-# EMULATOR when one is given): bad arguments give the usage and status 2;
-# an unreadable temp file a message, status 1 and no output file (an older
-# one stays as it was); a readable one the SVG, to a file or to standard
-# output, and no temporary file left behind.
+# EMULATOR when one is given): bad arguments give the usage and status 2,
+# naming the argument; --help the usage on standard output; an unreadable
+# file or one that is no temp file (a PNG, a system text file, an empty
+# file) a message, status 1 and no output file (an older one stays as it
+# was); a cut temp file is drawn with a warning naming its last line, an
+# empty choice with a warning; a whole one the SVG without a word, to a file
+# or to standard output, and no temporary file left behind.
 cmake_policy(SET CMP0054 NEW)  # quoted texts are texts in if()
-foreach(var TOOL SAMPLE WORK_DIR)
+foreach(var TOOL SAMPLE PNG WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Jww2svgTest.cmake needs -D${var}=...")
   endif()
@@ -42,7 +45,16 @@ function(expect_no_leftovers)
   endif()
 endfunction()
 
-# Bad arguments.
+# Bad arguments, each named.
+foreach(case
+    "--colour;1;JWC_TEMP.TXT;a.svg|unknown option \"--colour\""
+    "--group;G;JWC_TEMP.TXT;a.svg|--group takes one hexadecimal digit, not \"G\""
+    "--layer|--layer needs a value"
+    "JWC_TEMP.TXT|not 1 file name")
+  string(REPLACE "|" ";" case "${case}")
+  list(POP_BACK case named)
+  expect_status("${case}" 2 "${named}")
+endforeach()
 foreach(args
     ""
     "JWC_TEMP.TXT"
@@ -63,6 +75,62 @@ foreach(args
 endforeach()
 if(EXISTS ${WORK_DIR}/a.svg)
   message(FATAL_ERROR "bad arguments wrote a.svg")
+endif()
+
+# The usage when asked for: on standard output, status 0.
+foreach(help --help -h)
+  jww2svg(${help})
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: jww2svg" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "jww2svg ${help}: status ${rc}\n${out}\n${err}")
+  endif()
+endforeach()
+
+# Files that are no temp files: refused with the reason, nothing written.
+file(COPY_FILE ${PNG} ${WORK_DIR}/picture.png)
+file(WRITE ${WORK_DIR}/passwd
+  "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/bin/sh\n")
+file(WRITE ${WORK_DIR}/empty.txt "")
+foreach(case
+    "picture.png|is not a temp file: it holds NUL bytes"
+    "passwd|is not a temp file: no line is a header line; no rule took line 1, which starts with \"root:x:0:0"
+    "empty.txt|is not a temp file: it holds no line to read")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 input)
+  list(GET case 1 reason)
+  expect_status("${input};new.svg" 1 "${reason}")
+  if(EXISTS ${WORK_DIR}/new.svg)
+    message(FATAL_ERROR "${input} wrote new.svg")
+  endif()
+endforeach()
+
+# The sample cut inside its last line: drawn, with a warning that names it.
+# CMake's strings do not keep the code page's bytes: the host's tools cut.
+file(SIZE ${SAMPLE} sample_bytes)
+math(EXPR cut_bytes "${sample_bytes} - 2")  # without the last CR LF
+execute_process(COMMAND head -c ${cut_bytes} ${SAMPLE}
+  OUTPUT_FILE ${WORK_DIR}/cut.txt)
+execute_process(COMMAND wc -l INPUT_FILE ${SAMPLE}
+  OUTPUT_VARIABLE last_line OUTPUT_STRIP_TRAILING_WHITESPACE)
+expect_status("cut.txt;cut.svg" 0
+  "warning: cut.txt may be cut: the last line \\(${last_line}\\) ends without a line break")
+if(NOT EXISTS ${WORK_DIR}/cut.svg)
+  message(FATAL_ERROR "the cut sample was not drawn")
+endif()
+
+# A choice of layers that holds nothing: drawn, with a warning.
+expect_status("--group;5;JWC_TEMP.TXT;empty.svg" 0 "the chosen layers hold no entity")
+
+# "--" ends the options: a file may begin with a dash.
+file(COPY_FILE ${SAMPLE} ${WORK_DIR}/-dash.txt)
+expect_status("--;-dash.txt;dash.svg" 0 "")
+if(NOT EXISTS ${WORK_DIR}/dash.svg)
+  message(FATAL_ERROR "-- did not end the options")
+endif()
+
+# The whole sample: no word on standard error.
+expect_status("JWC_TEMP.TXT;whole.svg" 0 "")
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "the whole sample gave a message:\n${err}")
 endif()
 
 # Unreadable input: no new file, and an older one untouched.

@@ -30,7 +30,7 @@ TEST(PlatformTest, LegacyLeadBytesAreThoseOfWindows31J) {
 }
 
 TEST(PlatformTest, ExecutablePathNamesThisProgram) {
-  const fs::path exe = t318::sys::ExecutablePath();
+  const fs::path exe = t318::sys::ExecutablePath().value_or({});
   EXPECT_TRUE(exe.is_absolute()) << exe.string();
   EXPECT_TRUE(fs::is_regular_file(exe)) << exe.string();
   EXPECT_EQ(exe.stem(), "sys_test");
@@ -53,10 +53,23 @@ TEST(PlatformTest, FileBufferReadsRegularFilesWhole) {
     EXPECT_TRUE(buffer->bytes() == bytes);
   }
   fs::create_directory(dir.path() / "folder");
-  for (const fs::path& path : {fs::path(), dir.path() / "folder",
-                               dir.path() / "missing", kNullDevice}) {
-    SCOPED_TRACE(path.string());
-    EXPECT_FALSE(t318::sys::FileBuffer::Read(path).has_value());
+  // Each failure with the system's reason.
+  const struct {
+    fs::path path;
+    std::errc reason;
+  } failing[] = {
+      {fs::path(), std::errc::no_such_file_or_directory},
+      {dir.path() / "folder", std::errc::is_a_directory},
+      {dir.path() / "missing", std::errc::no_such_file_or_directory},
+      {dir.path() / "no" / "such", std::errc::no_such_file_or_directory},
+      {dir.path() / testsupport::TooLongName(), std::errc::filename_too_long},
+      {kNullDevice, std::errc::invalid_argument},
+  };
+  for (const auto& c : failing) {
+    SCOPED_TRACE(c.path.string());
+    const auto buffer = t318::sys::FileBuffer::Read(c.path);
+    ASSERT_FALSE(buffer.has_value());
+    EXPECT_EQ(buffer.error(), c.reason) << buffer.error().message();
   }
 }
 
@@ -87,7 +100,7 @@ TEST(PlatformTest, JapaneseFolderAndFileNames) {
   const fs::path folder = dir.path() / fs::path(u8"図面 フォルダ");
   ASSERT_TRUE(fs::create_directory(folder));
   const fs::path temp = folder / "JWC_TEMP.TXT";
-  ASSERT_TRUE(t318::sys::WriteFileBytes(
+  ASSERT_FALSE(t318::sys::WriteFileBytes(
       temp, "lg1\r\nlgn\x90\x7D\x96\xCA\r\n0 0 1 1\r\n"));  // "図面"
   EXPECT_TRUE(FileFound(temp));
 

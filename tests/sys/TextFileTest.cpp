@@ -350,28 +350,32 @@ TEST(TextFileTest, WriteFileBytesWritesEveryByte) {
   testsupport::ScratchDir dir;
   const auto file = dir.Write("out.txt", "an older and longer content");
   const std::string bytes = "\xEF\xBB\xBFhq\r\n\0"s;
-  EXPECT_TRUE(t318::sys::WriteFileBytes(file, bytes));
+  EXPECT_FALSE(t318::sys::WriteFileBytes(file, bytes));
   EXPECT_EQ(dir.Read("out.txt"), bytes);
-  EXPECT_TRUE(t318::sys::WriteFileBytes(dir.path() / "empty", ""));
+  EXPECT_FALSE(t318::sys::WriteFileBytes(dir.path() / "empty", ""));
   EXPECT_EQ(dir.Read("empty"), "");
 }
 
 TEST(TextFileTest, WriteFileBytesFailsWithoutLeavingAFile) {
   testsupport::ScratchDir dir;
   const fs::path missingFolder = dir.path() / "missing" / "out.txt";
-  EXPECT_FALSE(t318::sys::WriteFileBytes(missingFolder, "hq\r\n"));
+  EXPECT_EQ(t318::sys::WriteFileBytes(missingFolder, "hq\r\n"),
+            std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 
   // A folder under the name is neither written nor removed.
-  EXPECT_FALSE(t318::sys::WriteFileBytes(dir.path(), "hq\r\n"));
+  EXPECT_EQ(t318::sys::WriteFileBytes(dir.path(), "hq\r\n"),
+            std::errc::is_a_directory);
   EXPECT_TRUE(fs::is_directory(dir.path()));
-  EXPECT_FALSE(t318::sys::WriteFileBytes("", "hq\r\n"));
+  EXPECT_EQ(t318::sys::WriteFileBytes("", "hq\r\n"),
+            std::errc::invalid_argument);
 }
 
 #ifndef _WIN32
 TEST(TextFileTest, WriteFileBytesToAFullDeviceFailsAndLeavesTheDevice) {
   ASSERT_TRUE(fs::is_character_file("/dev/full"));
-  EXPECT_FALSE(t318::sys::WriteFileBytes("/dev/full", "hq\r\n"));
+  EXPECT_EQ(t318::sys::WriteFileBytes("/dev/full", "hq\r\n"),
+            std::errc::no_space_on_device);
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 #endif

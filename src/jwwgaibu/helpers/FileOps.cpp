@@ -12,5 +12,5 @@ bool FileFound(const std::filesystem::path& fn) {
 }
 
 bool FileRemove(const std::filesystem::path& fn) {
-  return t318::sys::RemoveFile(fn);
+  return !t318::sys::RemoveFile(fn);
 }

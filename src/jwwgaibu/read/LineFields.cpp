@@ -33,7 +33,10 @@ constexpr std::array<Role, 256> kSplitting = [] {
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 // Eight bytes at a time: most bytes of a line are kept, so runs of them are
-// copied a word at a time up to the first byte that needs a look.
+// copied a word at a time up to the first byte that needs a look. The tests
+// are the SIMD-within-a-register byte tests of Alan Mycroft's "has a zero
+// byte" trick, as collected in Sean Eron Anderson's "Bit Twiddling Hacks"
+// ("Determine if a word has a byte less than n").
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
@@ -62,7 +65,8 @@ unsigned KeptRun(const char* in) {
   }
 }
 
-// Exact marks, one per byte: no borrow crosses from byte to byte.
+// Exact marks, one per byte: no borrow crosses from byte to byte (the
+// carry-free form of the same collection's "has a zero byte" test).
 constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 constexpr std::uint64_t BytesBelow(std::uint64_t x, unsigned n) {
   return ~(((x & kLow7) + kOnes * (0x80 - n)) | x) & kHighBits;
@@ -97,6 +101,8 @@ std::size_t LineFields::Split(std::string_view text) {
   bool splitting = true;
   bool ended = false;
   excessDropped_ = false;
+  controls_ = 0;
+  nuls_ = 0;
   // A byte dropped right after a byte of a multi-byte character cuts that
   // character off; the decoder has to see the cut.
   const auto dropped = [&](const char* out) {
@@ -142,7 +148,12 @@ std::size_t LineFields::Split(std::string_view text) {
         splitting = false;
       } else {
         dropped(out);
-        if (role == kQuote) splitting = false;
+        if (role == kQuote) {
+          splitting = false;
+        } else {
+          ++controls_;
+          if (c == '\0') ++nuls_;
+        }
       }
     }
     while (!splitting && !ended && p < limit) {
@@ -163,6 +174,10 @@ std::size_t LineFields::Split(std::string_view text) {
       }
       ++p;
       dropped(out);
+      if (c != '\t') {
+        ++controls_;
+        if (c == '\0') ++nuls_;
+      }
     }
     if (ended || p == size) break;
     if (p == limit) chars_.resize(chars_.size() * 2);

@@ -56,6 +56,11 @@ class LineFields {
     return bytes & kFirstBytesMasks[size];
   }
 
+  // The control bytes that Split dropped from the line (below 0x20, not a
+  // tab), and how many of them were NUL: signs of a file that is no text.
+  std::size_t Controls() const { return controls_; }
+  std::size_t Nuls() const { return nuls_; }
+
   // True for a line with nothing in it (empty, only blanks, a lone quote).
   bool Blank() const { return count_ <= 1 && ends_[0] == 0; }
 
@@ -92,6 +97,8 @@ class LineFields {
   std::string chars_;  // the kept bytes of the line, field after field
   std::size_t length_ = 0;
   bool excessDropped_ = false;  // fields beyond kMaxFields ended the line
+  std::size_t controls_ = 0;
+  std::size_t nuls_ = 0;
   std::array<std::size_t, kMaxFields> ends_{};  // where each field ends
   int count_ = 0;
   std::vector<std::size_t> cuts_;  // ascending offsets into chars_

@@ -2,7 +2,7 @@
 // every line adds, so that every list is allocated once, at its final
 // length; the second applies the rule that takes each line. Also the
 // choice of that rule and the decoding of the texts that the rules keep.
-#include <algorithm>    // std::min
+#include <algorithm>    // std::min, std::count
 #include <cstddef>      // std::size_t
 #include <cstdint>      // std::uint64_t
 #include <string_view>  // std::string_view
@@ -13,6 +13,7 @@
 #include "read/UnitBytes.h"
 #include "sys/MemoryHint.h"
 #include "sys/TextFile.h"
+#include "text/DecodeStep.h"
 #include "text/LineBreaks.h"
 
 namespace {
@@ -61,9 +62,16 @@ void TJGdata::Reader::Read(std::string_view text,
   std::size_t done = 0;
   ForEachLine(text, [&](std::string_view rest, std::size_t at) {
     const std::size_t length = SplitLine(rest);
-    if (!fields.Blank()) {
-      if (const Rule* rule = Choose(fields)) rule->apply(*this, fields);
+    ++facts_.lines;
+    if (fields.Blank()) {
+      ++facts_.blank;
+    } else if (const Rule* rule = Choose(fields)) {
+      ++facts_.byRule[static_cast<std::size_t>(rule->number)];
+      rule->apply(*this, fields);
+    } else {
+      NoteUntaken(rest.substr(0, length));
     }
+    if (fields.Controls() != 0) NoteControls();
     if (at + length - done >= kReleaseStep) released(done = at + length);
     return length;
   });
@@ -157,25 +165,94 @@ bool TJGdata::Reader::Searched(const Candidate& c, std::string_view f0) const {
   }
 }
 
+void TJGdata::Reader::NoteUntaken(std::string_view line) {
+  if (facts_.untaken++ < jwwgaibu::kUntakenLinesKept)
+    facts_.firstUntaken.push_back({facts_.lines, LineStart(line)});
+}
+
+void TJGdata::Reader::NoteControls() {
+  if (fields.Nuls() != 0 && facts_.nulBytes == 0)
+    facts_.firstNulLine = facts_.lines;
+  facts_.nulBytes += fields.Nuls();
+  const std::size_t others = fields.Controls() - fields.Nuls();
+  if (others != 0 && facts_.controlBytes == 0)
+    facts_.firstControlLine = facts_.lines;
+  facts_.controlBytes += others;
+}
+
+std::u16string TJGdata::Reader::LineStart(std::string_view line) const {
+  // Enough bytes for the characters kept, cut where no character is cut
+  // when the line has such a place.
+  constexpr std::size_t kBytes = 4 * jwwgaibu::kUntakenStartLength;
+  std::size_t cut = std::min(line.size(), kBytes);
+  if (cut < line.size()) {
+    std::size_t ascii = cut;
+    while (ascii > 0 && static_cast<unsigned char>(line[ascii - 1]) >= 0x80)
+      --ascii;
+    if (ascii > 0) cut = ascii;
+  }
+  const std::string_view bytes = line.substr(0, cut);
+  std::u16string start;
+  switch (form) {
+    case Form::Units:
+      jwwgaibu::detail::read::AppendUnits(start, bytes);
+      break;
+    case Form::Utf8:
+      t318::sys::AppendDecoded(start, bytes, TextEncoding::Utf8, true);
+      break;
+    case Form::Legacy:
+      t318::sys::AppendDecoded(start, bytes, TextEncoding::Legacy, true);
+      break;
+  }
+  std::size_t keep = std::min(start.size(), jwwgaibu::kUntakenStartLength);
+  // Never half a surrogate pair.
+  if (keep < start.size() && keep > 0 && start[keep - 1] >= 0xD800 &&
+      start[keep - 1] <= 0xDBFF)
+    --keep;
+  start.resize(keep);
+  for (char16_t& c : start) {
+    if (c < 0x20) c = static_cast<char16_t>(0x2400 + c);  // its picture
+    if (c == 0x7F) c = u'\u2421';
+  }
+  return start;
+}
+
 void TJGdata::Reader::AppendText(std::u16string& out,
                                  std::string_view part) const {
+  const std::size_t found = AppendPieces(out, part);
+  if (found == 0) return;
+  if (facts_.replacements == 0) facts_.firstReplacementLine = facts_.lines;
+  facts_.replacements += found;
+}
+
+std::size_t TJGdata::Reader::AppendPieces(std::u16string& out,
+                                          std::string_view part) const {
+  std::size_t found = 0;
   fields.ForEachPiece(part, [&](std::string_view piece, bool endsLine) {
     switch (form) {
-      case Form::Units:
+      case Form::Units: {
+        const std::size_t from = out.size();
         jwwgaibu::detail::read::AppendUnits(out, piece);
+        found += static_cast<std::size_t>(
+            std::count(out.begin() + static_cast<std::ptrdiff_t>(from),
+                       out.end(), t318::text::kReplacement));
         break;
+      }
       case Form::Utf8:
-        t318::sys::AppendDecoded(out, piece, TextEncoding::Utf8,
-                                 lastLine && endsLine && endsInCharacter);
+        found +=
+            t318::sys::AppendDecoded(out, piece, TextEncoding::Utf8,
+                                     lastLine && endsLine && endsInCharacter);
         break;
       case Form::Legacy:
         // The code page may be UTF-8, where a character cut off by the end
         // of the file decodes otherwise than one cut off by a next byte.
-        t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy,
-                                 lastLine && endsLine && endsInCharacter);
+        found +=
+            t318::sys::AppendDecoded(out, piece, TextEncoding::Legacy,
+                                     lastLine && endsLine && endsInCharacter);
         break;
     }
   });
+  return found;
 }
 
 // ASCII bytes decode to the same characters, but a match in the bytes might
@@ -185,6 +262,7 @@ bool TJGdata::Reader::HoldsWord(std::string_view f0,
                                 std::string_view word) const {
   if (f0.find(word) == std::string_view::npos) return false;
   if (IsAscii(f0)) return true;
-  const std::u16string chars = Decoded(f0);
+  std::u16string chars;
+  AppendPieces(chars, f0);  // looked at, not kept
   return Find(std::u16string_view(chars), word) != std::u16string_view::npos;
 }

@@ -21,6 +21,7 @@
 #include "Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "format/EntityKind.h"
 #include "format/SolidReduction.h"
 #include "read/LineFields.h"
@@ -52,6 +53,20 @@ struct TJGdata::Reader {
   static constexpr std::size_t kIndexSize = 311;
   static const Rule kRules[kRuleCount];
   static const jwwgaibu::detail::read::RuleIndex<Rule, kIndexSize> kIndex;
+  static_assert(kRuleCount == jwwgaibu::kReadRuleCount);
+
+  // What the second pass sees of the lines, for the read report. Counting
+  // costs a few additions a line; the rare findings are noted out of line.
+  struct Facts {
+    std::size_t lines = 0;  // so far: the number of the line being read
+    std::size_t blank = 0;
+    std::array<std::size_t, kRuleCount + 1> byRule{};  // by rule number
+    std::size_t untaken = 0;
+    std::vector<jwwgaibu::UntakenLine> firstUntaken;
+    std::size_t replacements = 0, firstReplacementLine = 0;
+    std::size_t nulBytes = 0, firstNulLine = 0;
+    std::size_t controlBytes = 0, firstControlLine = 0;
+  };
 
   Reader(TJGdata& data, Form form) : d(data), form(form) {}
 
@@ -59,6 +74,9 @@ struct TJGdata::Reader {
   // will not be looked at again.
   void Read(std::string_view text,
             const std::function<void(std::size_t)>& released);
+
+  // The facts of the lines read so far.
+  const Facts& facts() const { return facts_; }
 
   TJGdata& d;
   const Form form;
@@ -69,6 +87,8 @@ struct TJGdata::Reader {
   bool endsInCharacter = false;
   std::array<jwwgaibu::detail::BlockPlan, jwwgaibu::detail::kKindSlots>
       plans{};  // 0: EntNo; then by kind code
+  // Decoding texts is const and counts the characters that did not decode.
+  mutable Facts facts_;
 
   // --- The passes (ReadLoop.cpp) ------------------------------------------
 
@@ -78,11 +98,18 @@ struct TJGdata::Reader {
   bool Searched(const Candidate& c, std::string_view f0) const;
   void Plan(const Counts& counts);
   void Close();
+  void NoteUntaken(std::string_view line);
+  void NoteControls();
 
   // --- Texts (ReadLoop.cpp) -----------------------------------------------
 
-  // Appends the text of `part`, a part of one of the line's fields.
+  // Appends the text of `part`, a part of one of the line's fields, and
+  // counts its characters that did not decode.
   void AppendText(std::u16string& out, std::string_view part) const;
+  // The same without counting; gives the U+FFFD written.
+  std::size_t AppendPieces(std::u16string& out, std::string_view part) const;
+  // The first characters of a line as it stands in the input.
+  std::u16string LineStart(std::string_view line) const;
   void AssignText(std::u16string& out, std::string_view part) const {
     out.clear();
     AppendText(out, part);
@@ -197,3 +224,11 @@ struct TJGdata::Reader {
   static void SolidO(Reader& r, const Fields& f);
   static void SolidG(Reader& r, const Fields& f);
 };
+
+namespace jwwgaibu::detail {
+
+// The verdict that the facts of `report` give (the rule is in
+// JwwReadReport.h).
+ReadVerdict VerdictOf(const ReadReport& report);
+
+}  // namespace jwwgaibu::detail

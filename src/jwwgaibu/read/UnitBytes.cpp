@@ -1,3 +1,5 @@
+// The reader's bytes of a UTF-16 text: ASCII as itself, every other code
+// unit as three bytes from 0x80 up, and back.
 #include "read/UnitBytes.h"
 
 #include <cstddef>  // std::size_t

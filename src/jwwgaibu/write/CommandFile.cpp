@@ -63,7 +63,7 @@ bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
     if (batch.size() >= kBatch) encode();
   }
   encode();
-  return t318::sys::WriteFileBytes(fn, bytes);
+  return !t318::sys::WriteFileBytes(fn, bytes);
 }
 
 void TJGdata::StopJwwGaibu() { jwwgaibu::detail::ReleaseList(t_Mem, t_MemN); }

@@ -5,10 +5,10 @@
 
 namespace t318::sys {
 
-std::filesystem::path ExecutablePath() {
+ErrorOr<std::filesystem::path> ExecutablePath() {
   std::error_code ec;
   auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
+  if (ec) return ec;
   return path;
 }
 

@@ -3,8 +3,9 @@
 // the file buffer's.
 #include "sys/FileIO.h"
 
-#include <algorithm>  // std::min
-#include <cerrno>     // errno, EINTR
+#include <algorithm>     // std::min
+#include <cerrno>        // errno, EINTR
+#include <system_error>  // std::error_code
 
 #include <fcntl.h>     // open
 #include <sys/stat.h>  // stat
@@ -18,7 +19,9 @@ bool IsRegularFile(const char* name) {
   return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -26,36 +29,41 @@ bool WriteAll(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, p, chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return LastError();
     }
-    if (n == 0) return false;
+    // Nothing written and no error: the device takes no more.
+    if (n == 0) return std::make_error_code(std::errc::no_space_on_device);
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
-bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
-  if (fn.empty()) return false;
+std::error_code WriteFileBytes(const std::filesystem::path& fn,
+                               std::string_view bytes) {
+  if (fn.empty()) return std::make_error_code(std::errc::invalid_argument);
   const char* name = fn.c_str();
   const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
-  if (ok) {
-    ok = WriteAll(fd, bytes);
-    if (::close(fd) != 0) ok = false;
+  std::error_code error;
+  if (fd < 0) {
+    error = LastError();
+  } else {
+    error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && !error) error = LastError();
   }
   // Whatever was left behind is incomplete; a device or a folder under that
   // name is not ours to remove.
-  if (!ok && IsRegularFile(name)) ::unlink(name);
-  return ok;
+  if (error && IsRegularFile(name)) ::unlink(name);
+  return error;
 }
 
-bool RemoveFile(const std::filesystem::path& fn) {
-  if (fn.empty()) return false;
+std::error_code RemoveFile(const std::filesystem::path& fn) {
+  if (fn.empty()) return std::make_error_code(std::errc::invalid_argument);
   // unlink never removes a folder, whatever the caller passes.
-  return ::unlink(fn.c_str()) == 0;
+  if (::unlink(fn.c_str()) != 0) return LastError();
+  return {};
 }
 
 }  // namespace t318::sys

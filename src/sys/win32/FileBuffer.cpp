@@ -1,16 +1,12 @@
-// Reading a whole file into memory of its own, so that a large drawing's
-// bytes need not stay resident while its records are built. Windows:
-// VirtualAlloc, with the read part reset and dropped from the working set.
-#include "sys/FileBuffer.h"
-
-#include <cstdint>  // SIZE_MAX
+// The file buffer's half on Windows: memory from VirtualAlloc, moved to a
+// larger block to grow, its read part reset and dropped from the working
+// set, and the file read with ReadFile.
 #include <cstring>  // std::memcpy
-#include <utility>  // std::exchange
 
+#include "sys/FilePages.h"
 #include "sys/win32/Win32Handle.h"
 
-namespace t318::sys {
-namespace {
+namespace t318::sys::detail {
 
 std::size_t PageSize() {
   static const std::size_t page = [] {
@@ -22,90 +18,54 @@ std::size_t PageSize() {
   return page;
 }
 
-std::size_t WholePages(std::size_t bytes) {
-  const std::size_t page = PageSize();
-  if (bytes > SIZE_MAX - page) return 0;
-  return (bytes + page - 1) / page * page;
-}
-
-void Free(char* data) {
-  if (data != nullptr) ::VirtualFree(data, 0, MEM_RELEASE);
-}
-
-}  // namespace
-
-std::optional<FileBuffer> FileBuffer::Read(const std::filesystem::path& fn) {
-  const win32::Handle h(win32::OpenForReading(fn));
-  if (!h.valid()) return std::nullopt;
-  LARGE_INTEGER stated{};
-  if (!::GetFileSizeEx(h.get(), &stated)) return std::nullopt;
-  if (static_cast<unsigned long long>(stated.QuadPart) >= SIZE_MAX)
-    return std::nullopt;
-
-  FileBuffer buffer;
-  // One byte of room beyond the stated size shows whether the file grew.
-  if (!buffer.Grow(static_cast<std::size_t>(stated.QuadPart) + 1))
-    return std::nullopt;
-  for (;;) {
-    if (buffer.size_ == buffer.capacity_ &&
-        !buffer.Grow(buffer.capacity_ + buffer.capacity_ / 2 + 1))
-      return std::nullopt;
-    const std::size_t room = buffer.capacity_ - buffer.size_;
-    DWORD n = 0;
-    if (!::ReadFile(h.get(), buffer.data_ + buffer.size_,
-                    static_cast<DWORD>(room < win32::kTransferChunk
-                                           ? room
-                                           : win32::kTransferChunk),
-                    &n, nullptr))
-      return std::nullopt;
-    if (n == 0) break;
-    buffer.size_ += n;
-  }
-  return buffer;
-}
-
-FileBuffer::FileBuffer(FileBuffer&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      released_(std::exchange(other.released_, 0)) {}
-
-FileBuffer& FileBuffer::operator=(FileBuffer&& other) noexcept {
-  if (this != &other) {
-    Free(data_);
-    data_ = std::exchange(other.data_, nullptr);
-    size_ = std::exchange(other.size_, 0);
-    capacity_ = std::exchange(other.capacity_, 0);
-    released_ = std::exchange(other.released_, 0);
-  }
-  return *this;
-}
-
-FileBuffer::~FileBuffer() { Free(data_); }
-
-bool FileBuffer::Grow(std::size_t capacity) {
-  const std::size_t pages = WholePages(capacity);
-  if (pages == 0) return false;
-  // No remapping in place: a larger block takes over what was read so far.
+ErrorOr<char*> MapPages(std::size_t bytes) {
   void* memory =
-      ::VirtualAlloc(nullptr, pages, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-  if (memory == nullptr) return false;
-  if (data_ != nullptr) std::memcpy(memory, data_, size_);
-  Free(data_);
-  data_ = static_cast<char*>(memory);
-  capacity_ = pages;
-  return true;
+      ::VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (memory == nullptr) return win32::LastError();
+  return static_cast<char*>(memory);
 }
 
-void FileBuffer::ReleaseBefore(std::size_t offset) {
-  if (offset > size_) offset = size_;
-  const std::size_t end = offset / PageSize() * PageSize();
-  if (end <= released_) return;
+ErrorOr<char*> GrowPages(char* data, std::size_t used, std::size_t,
+                         std::size_t bytes) {
+  // No remapping in place: a larger block takes over what was read so far.
+  ErrorOr<char*> memory = MapPages(bytes);
+  if (!memory) return memory;
+  std::memcpy(*memory, data, used);
+  FreePages(data, 0);
+  return memory;
+}
+
+void ReleasePages(char* data, std::size_t bytes) {
   // The content is of no more interest, so it is never paged out; unlocking
   // pages that are not locked drops them from the working set at once.
-  ::VirtualAlloc(data_ + released_, end - released_, MEM_RESET, PAGE_READWRITE);
-  ::VirtualUnlock(data_ + released_, end - released_);
-  released_ = end;
+  ::VirtualAlloc(data, bytes, MEM_RESET, PAGE_READWRITE);
+  ::VirtualUnlock(data, bytes);
 }
 
-}  // namespace t318::sys
+void FreePages(char* data, std::size_t) { ::VirtualFree(data, 0, MEM_RELEASE); }
+
+ErrorOr<InputFile> InputFile::Open(const std::filesystem::path& fn) {
+  ErrorOr<win32::Handle> h = win32::OpenForReading(fn);
+  if (!h) return h.error();
+  LARGE_INTEGER stated{};
+  if (!::GetFileSizeEx(h->get(), &stated)) return win32::LastError();
+  return InputFile(reinterpret_cast<std::intptr_t>(h->Release()),
+                   static_cast<std::uint64_t>(stated.QuadPart));
+}
+
+ErrorOr<std::size_t> InputFile::ReadSome(char* to, std::size_t room) {
+  DWORD n = 0;
+  if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), to,
+                  static_cast<DWORD>(room < win32::kTransferChunk
+                                         ? room
+                                         : win32::kTransferChunk),
+                  &n, nullptr))
+    return win32::LastError();
+  return static_cast<std::size_t>(n);
+}
+
+void InputFile::Close(std::intptr_t handle) {
+  ::CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+}  // namespace t318::sys::detail

@@ -13,18 +13,20 @@ namespace {
 using win32::Handle;
 using win32::kTransferChunk;
 
-bool WriteAll(HANDLE h, std::string_view bytes) {
+std::error_code WriteAll(HANDLE h, std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     const DWORD chunk =
         static_cast<DWORD>(std::min<std::size_t>(left, kTransferChunk));
     DWORD n = 0;
-    if (!::WriteFile(h, p, chunk, &n, nullptr) || n == 0) return false;
+    if (!::WriteFile(h, p, chunk, &n, nullptr)) return win32::LastError();
+    // Nothing written and no error: the device takes no more.
+    if (n == 0) return std::make_error_code(std::errc::no_space_on_device);
     p += n;
     left -= n;
   }
-  return true;
+  return {};
 }
 
 // Whether `fn` names a file on disk (not a folder, not a device). Asks
@@ -41,36 +43,49 @@ bool IsDiskFile(const std::filesystem::path& fn) {
 
 }  // namespace
 
-bool WriteFileBytes(const std::filesystem::path& fn, std::string_view bytes) {
-  if (fn.empty()) return false;
+std::error_code WriteFileBytes(const std::filesystem::path& fn,
+                               std::string_view bytes) {
+  if (fn.empty()) return std::make_error_code(std::errc::invalid_argument);
   // Others may read the file while it is written, not write it. Opened as
   // it is and then cut to nothing, since CREATE_ALWAYS refuses an existing
   // hidden or system file.
   Handle h(::CreateFileW(fn.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  bool ok = h.valid();
-  if (ok) {
+  std::error_code error;
+  if (!h.valid()) {
+    error = win32::LastError();
+    if (win32::IsFolder(fn))
+      error = std::make_error_code(std::errc::is_a_directory);
+  } else {
     // A device (NUL, a port, a pipe) is not a command file: nothing is
     // written to it, and it is not removed below. A read-only file is not
     // written either, even where the system would let an administrator.
     BY_HANDLE_FILE_INFORMATION info{};
-    ok = ::GetFileType(h.get()) == FILE_TYPE_DISK &&
-         ::GetFileInformationByHandle(h.get(), &info) &&
-         (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0 &&
-         ::SetEndOfFile(h.get()) && WriteAll(h.get(), bytes);
-    if (!h.Close()) ok = false;
+    if (::GetFileType(h.get()) != FILE_TYPE_DISK)
+      error = std::make_error_code(std::errc::invalid_argument);
+    else if (!::GetFileInformationByHandle(h.get(), &info))
+      error = win32::LastError();
+    else if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+      error = std::make_error_code(std::errc::permission_denied);
+    else if (!::SetEndOfFile(h.get()))
+      error = win32::LastError();
+    else
+      error = WriteAll(h.get(), bytes);
+    if (const std::error_code closed = h.Close(); closed && !error)
+      error = closed;
   }
   // Whatever was left behind is incomplete; a device or a folder under that
   // name is not ours to remove. A file that is read-only or held open
   // without delete sharing stays as it was: the system refuses to delete it.
-  if (!ok && IsDiskFile(fn)) ::DeleteFileW(fn.c_str());
-  return ok;
+  if (error && IsDiskFile(fn)) ::DeleteFileW(fn.c_str());
+  return error;
 }
 
-bool RemoveFile(const std::filesystem::path& fn) {
-  if (fn.empty()) return false;
+std::error_code RemoveFile(const std::filesystem::path& fn) {
+  if (fn.empty()) return std::make_error_code(std::errc::invalid_argument);
   // DeleteFileW never removes a folder, whatever the caller passes.
-  return ::DeleteFileW(fn.c_str()) != 0;
+  if (::DeleteFileW(fn.c_str()) == 0) return win32::LastError();
+  return {};
 }
 
 }  // namespace t318::sys

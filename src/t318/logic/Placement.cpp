@@ -58,7 +58,7 @@ void WritePlacementFile(const std::filesystem::path& file,
   const std::string bytes =
       "\xEF\xBB\xBF" + EncodeText(text, TextEncoding::Utf8);
   // A half-written placement would misplace the next start; none is better.
-  if (!WriteFileBytes(file, bytes) && FileFound(file)) FileRemove(file);
+  if (WriteFileBytes(file, bytes) && FileFound(file)) FileRemove(file);
 }
 
 }  // namespace t318

@@ -86,7 +86,7 @@ HICON LoadIconSized(HINSTANCE instance, int width, int height) {
 
 TForm1::TForm1(HINSTANCE instance)
     : t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this),
-                        t318::sys::ExecutablePath()) {
+                        t318::sys::ExecutablePath().value_or({})) {
   t318::win32::RegisterPanelClass(instance);
   t318::win32::RegisterToolButtonClass(instance);
   WNDCLASSEXW form = {};

@@ -26,7 +26,7 @@ TEST_F(Reader, DecodesEveryEncodingAndRecordsUtf8) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TJGdata data;
-    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(data, c.bytes));
+    ASSERT_FALSE(jwwgaibu::ReadTempBytes(data, c.bytes).error);
     EXPECT_EQ(data.MojiCode, c.mojiCode);
     EXPECT_EQ(data.LGrpStat[1], 3);
     EXPECT_EQ(U8(data.LGrpName[1]), "配置 図");
@@ -45,7 +45,7 @@ TEST_F(Reader, EmptyFileKeepsDefaults) {
   for (const std::string& bytes : {std::string(), std::string(kBom8),
                                    std::string(kBom8) + "\r\n\n  \r\n\t\n"}) {
     TJGdata data;
-    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(data, bytes));
+    ASSERT_FALSE(jwwgaibu::ReadTempBytes(data, bytes).error);
     EXPECT_EQ(data.MojiCode, !bytes.empty());
     EXPECT_EQ(data.EntN, 0);
     EXPECT_EQ(data.ZumenXsize, 1189.0);
@@ -336,7 +336,7 @@ TEST_F(Reader, LargeFileReadsAsItsBytes) {
     SCOPED_TRACE(c.name);
     TJGdata fromFile, fromMemory;
     ASSERT_TRUE(fromFile.OpenTempFile(dir.Write("JWC_TEMP.TXT", c.bytes)));
-    ASSERT_TRUE(jwwgaibu::detail::ReadTempBytes(fromMemory, c.bytes));
+    ASSERT_FALSE(jwwgaibu::ReadTempBytes(fromMemory, c.bytes).error);
     EXPECT_EQ(fromFile.MojiCode, fromMemory.MojiCode);
     ASSERT_EQ(fromFile.EntLineN, kLines);
     ASSERT_EQ(fromMemory.EntLineN, kLines);

@@ -18,7 +18,7 @@
 #include "TestSupport.h"
 #include "format/EntityKind.h"
 #include "read/LineFields.h"
-#include "read/TempBytes.h"
+#include "JwwReadReport.h"
 #include "support/KindCounts.h"
 #include "sys/TextFile.h"
 
@@ -62,7 +62,7 @@ class Reader : public ::testing::Test {
     return ReadBytes(std::string(kBom8) + std::string(utf8));
   }
   bool ReadBytes(std::string_view bytes) {
-    return jwwgaibu::detail::ReadTempBytes(d, bytes);
+    return !jwwgaibu::ReadTempBytes(d, bytes).error;
   }
   std::vector<int> Kinds() const {
     std::vector<int> kinds;
