@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
       jg.S_Ten(x, y);
       jg.S_Circle(x, y, spacing / 4);
       // The second pair is the text's run along its baseline, not a point.
-      jg.S_Text(0, x + spacing / 4, y + spacing / 4, size * label.size(), 0.0,
-                label);
+      jg.S_Text(0, x + spacing / 4, y + spacing / 4,
+                size * static_cast<double>(label.size()), 0.0, label);
     }
   }
 

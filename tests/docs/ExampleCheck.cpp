@@ -88,9 +88,11 @@ void CheckReport(const TJGdata& in, const std::string& text,
 // and each kind as many times as before; only block inserts are left out.
 void CheckMove(const TJGdata& in, const TJGdata& out,
                const std::vector<std::string>& args) {
-  const int from = std::strtol(args.at(0).c_str(), nullptr, 16);
-  const int to = std::strtol(args.at(1).c_str(), nullptr, 16);
-  const int colour = std::strtol(args.at(2).c_str(), nullptr, 10);
+  const int from =
+      static_cast<int>(std::strtol(args.at(0).c_str(), nullptr, 16));
+  const int to = static_cast<int>(std::strtol(args.at(1).c_str(), nullptr, 16));
+  const int colour =
+      static_cast<int>(std::strtol(args.at(2).c_str(), nullptr, 10));
   const Table before = Tally(in), after = Tally(out);
   const Table coloured = Tally(out, colour);
   int moved = 0;
@@ -166,7 +168,8 @@ TJGdata WrittenBack(const std::string& temp, const std::string& scratch) {
 // Nothing on LAYER, every other layer as a whole write-back leaves it.
 void CheckErase(const TJGdata& reference, const TJGdata& out,
                 const std::vector<std::string>& args) {
-  const int erased = std::strtol(args.at(0).c_str(), nullptr, 16);
+  const int erased =
+      static_cast<int>(std::strtol(args.at(0).c_str(), nullptr, 16));
   const Table before = Tally(reference), after = Tally(out);
   int kept = 0;
   for (int layer = 0; layer < jwwgaibu::kLayerCount; ++layer) {

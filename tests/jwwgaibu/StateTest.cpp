@@ -159,7 +159,7 @@ TEST(State, GrowthAtTheBlockEdges) {
     TJGdata d;
     for (int i = 0; i < c.count; ++i) {
       d.SetEntNo(kPoint, i);
-      d.SendMem(u"m" + std::u16string(1, u'a' + i % 26));
+      d.SendMem(u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
     }
     EXPECT_EQ(d.EntN, c.count);
     EXPECT_EQ(d.EntNo.size(), c.size);

@@ -68,7 +68,7 @@ struct TJGdata::Reader {
     std::size_t controlBytes = 0, firstControlLine = 0;
   };
 
-  Reader(TJGdata& data, Form form) : d(data), form(form) {}
+  Reader(TJGdata& data, Form encoding) : d(data), form(encoding) {}
 
   // Reads every line of `text`. `released(n)` learns that the first n bytes
   // will not be looked at again.

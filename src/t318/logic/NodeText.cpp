@@ -1,3 +1,4 @@
+// Making the tree's node texts from a number and a name.
 #include "NodeText.h"
 
 #include "JwwCensus.h"

@@ -1,3 +1,5 @@
+// Making a node's tooltip: its text, its counts by category and the layers
+// its thumbnail shows.
 #include "NodeTips.h"
 
 #include <string_view>  // labels

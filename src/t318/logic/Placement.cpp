@@ -1,3 +1,5 @@
+// Reading and writing the placement file, and keeping a placement within
+// what a window can take.
 #include "Placement.h"
 
 #include <iterator>     // std::begin, std::end

@@ -1,3 +1,4 @@
+// The icon of a layer or layer-group state, by a table of states.
 #include "StateIcon.h"
 
 namespace t318 {

@@ -1,3 +1,5 @@
+// The viewer's sequences on its widget interfaces: showing, filling the
+// tree, the two tool buttons, OK and closing with the placement file.
 #include "ViewerLogic.h"
 
 #include "NodeText.h"

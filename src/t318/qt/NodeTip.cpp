@@ -1,3 +1,5 @@
+// The Qt tooltip window of a tree node: laying out its text and thumbnail,
+// and hiding when the pointer leaves the node.
 #include "NodeTip.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Painting a node's thumbnail into a QPixmap with the QPainter backend.
 #include "ThumbnailPixmap.h"
 
 #include <QImage>

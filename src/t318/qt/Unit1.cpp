@@ -1,3 +1,5 @@
+// The Qt main window TForm1: building its layout and icons, and mapping
+// Qt's events onto the window logic.
 #include "Unit1.h"
 
 #include <QCloseEvent>

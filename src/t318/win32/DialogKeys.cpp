@@ -1,3 +1,5 @@
+// Routing the dialog keys (Enter, Tab, Escape, Alt+F4, Alt+mnemonic) of
+// the Win32 window before its focused control sees them.
 #include "DialogKeys.h"
 
 #include <cstdint>  // std::uintptr_t

@@ -1,3 +1,4 @@
+// The Win32 panel control: its window class, painting and forwarding.
 #include "Panel.h"
 
 namespace t318::win32 {

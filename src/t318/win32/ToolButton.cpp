@@ -1,3 +1,5 @@
+// The Win32 tool button control: its window class, mouse, painting and
+// BN_CLICKED.
 #include "ToolButton.h"
 
 namespace t318::win32 {

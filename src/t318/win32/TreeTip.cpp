@@ -1,3 +1,5 @@
+// The Win32 tree's tooltip popup: when it opens, what it shows, and when
+// it goes.
 #include "TreeTip.h"
 
 #include <windowsx.h>  // GET_X_LPARAM, GET_Y_LPARAM

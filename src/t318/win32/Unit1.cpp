@@ -1,3 +1,5 @@
+// The Win32 main window TForm1: creating its controls, its messages, and
+// its side of the window logic.
 #include "Unit1.h"
 
 #include <algorithm>  // std::clamp, std::max

@@ -130,8 +130,8 @@ TEST_P(CommandFile, ACountPastTheListWritesOnlyTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CommandFile, ::testing::Bool(),
-                         [](const auto& info) {
-                           return info.param ? "Utf8" : "Legacy";
+                         [](const auto& param) {
+                           return param.param ? "Utf8" : "Legacy";
                          });
 
 TEST(StopJwwGaibu, ReleasesTheListAndKeepsTheRest) {

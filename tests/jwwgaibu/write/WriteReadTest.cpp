@@ -247,8 +247,8 @@ TEST_P(WriteRead, Solids) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, WriteRead, ::testing::Bool(),
-                         [](const auto& info) {
-                           return info.param ? "Utf8" : "Legacy";
+                         [](const auto& param) {
+                           return param.param ? "Utf8" : "Legacy";
                          });
 
 }  // namespace
