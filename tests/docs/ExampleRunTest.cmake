@@ -1,6 +1,7 @@
 # Run with cmake -P (or include with the variables set): copies the example
 # tool TOOL (by NAME: layer_table, move_layer, grid, erase_layer,
-# erase_layer_refusal, texts_csv) and the SAMPLE temp file into a fresh
+# erase_layer_refusal, move_layer_refusal, texts_csv) and the SAMPLE temp
+# file (cut short where the tool's case says) into a fresh
 # WORK_DIR, runs the tool there as the host would, and checks its result with
 # CHECKER (both through EMULATOR when given), or that it failed as it must.
 foreach(var NAME TOOL CHECKER SAMPLE WORK_DIR)
@@ -24,6 +25,12 @@ set(erase_layer_check erase JWC_TEMP_OUT.TXT 11)
 set(erase_layer_refusal_args 11)
 set(erase_layer_refusal_rc 1)
 set(erase_layer_refusal_absent JWC_TEMP_OUT.TXT)
+# A temp file cut inside its last lines: the tools that write back refuse
+# it without --force and hand back nothing.
+set(move_layer_refusal_args 11 1F 5)
+set(move_layer_refusal_cut 18700)
+set(move_layer_refusal_rc 1)
+set(move_layer_refusal_absent JWC_TEMP_OUT.TXT)
 set(texts_csv_args "")
 set(texts_csv_check csv stdout.txt)
 # A group name of the sample in UTF-8: garbled when the temp file is read in
@@ -34,7 +41,16 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(tool_name ${TOOL} NAME)
 file(COPY_FILE ${TOOL} ${WORK_DIR}/${tool_name})
-file(COPY_FILE ${SAMPLE} ${WORK_DIR}/JWC_TEMP.TXT)
+if(DEFINED ${NAME}_cut)
+  # Byte for byte: CMake's own strings would not keep every byte.
+  execute_process(COMMAND head -c ${${NAME}_cut} ${SAMPLE}
+    OUTPUT_FILE ${WORK_DIR}/JWC_TEMP.TXT RESULT_VARIABLE cut_rc)
+  if(NOT cut_rc EQUAL 0)
+    message(FATAL_ERROR "could not cut ${SAMPLE}")
+  endif()
+else()
+  file(COPY_FILE ${SAMPLE} ${WORK_DIR}/JWC_TEMP.TXT)
+endif()
 
 execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/${tool_name} ${${NAME}_args}
   WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
