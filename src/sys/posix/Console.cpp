@@ -1,18 +1,10 @@
-// Text to a stream on POSIX: terminals take UTF-8 as it is.
+// Consoles on POSIX: terminals take UTF-8 as it is, as every other stream.
 #include "sys/Console.h"
 
-#include <cerrno>  // errno
+namespace t318::sys::detail {
 
-namespace t318::sys {
-
-std::error_code WriteUtf8(std::FILE* stream, std::string_view text) {
-  if (stream == nullptr)
-    return std::make_error_code(std::errc::bad_file_descriptor);
-  errno = 0;
-  const bool whole =
-      std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  if (whole && std::fflush(stream) == 0) return {};
-  return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+std::optional<std::error_code> WriteToConsole(std::FILE*, std::string_view) {
+  return std::nullopt;
 }
 
-}  // namespace t318::sys
+}  // namespace t318::sys::detail

@@ -1,13 +1,11 @@
-// Text to a stream on Windows: a console shows bytes in its own code page,
-// so UTF-8 goes to it as characters through WriteConsoleW; pipes and files
-// take the bytes as they are.
+// Consoles on Windows: a console shows bytes in its own code page, so UTF-8
+// goes to it as characters through WriteConsoleW.
 #include "sys/Console.h"
 
 #include <windows.h>
 
 #include <io.h>  // _get_osfhandle, _fileno
 
-#include <cerrno>  // errno
 #include <string>  // the characters for the console
 
 #include "text/Utf8Codec.h"
@@ -32,31 +30,29 @@ std::error_code LastError() {
 
 }  // namespace
 
-std::error_code WriteUtf8(std::FILE* stream, std::string_view text) {
-  if (stream == nullptr)
-    return std::make_error_code(std::errc::bad_file_descriptor);
-  if (const HANDLE console = ConsoleOf(stream)) {
-    // What the stream holds goes first, so that the order is kept.
-    std::fflush(stream);
-    std::u16string units(text.size() + 2, u'\0');
-    const text::DecodeStep step =
-        text::DecodeUtf8Bytes(text, true, units.data(), units.size());
-    const wchar_t* p = reinterpret_cast<const wchar_t*>(units.data());
-    DWORD left = static_cast<DWORD>(step.written);
-    while (left > 0) {
-      DWORD written = 0;
-      if (!::WriteConsoleW(console, p, left, &written, nullptr) || written == 0)
-        return LastError();
-      p += written;
-      left -= written;
-    }
-    return {};
+namespace detail {
+
+std::optional<std::error_code> WriteToConsole(std::FILE* stream,
+                                              std::string_view text) {
+  const HANDLE console = ConsoleOf(stream);
+  if (console == nullptr) return std::nullopt;
+  // What the stream holds goes first, so that the order is kept.
+  std::fflush(stream);
+  std::u16string units(text.size() + 2, u'\0');
+  const text::DecodeStep step =
+      text::DecodeUtf8Bytes(text, true, units.data(), units.size());
+  const wchar_t* p = reinterpret_cast<const wchar_t*>(units.data());
+  DWORD left = static_cast<DWORD>(step.written);
+  while (left > 0) {
+    DWORD written = 0;
+    if (!::WriteConsoleW(console, p, left, &written, nullptr) || written == 0)
+      return LastError();
+    p += written;
+    left -= written;
   }
-  errno = 0;
-  const bool whole =
-      std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  if (whole && std::fflush(stream) == 0) return {};
-  return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  return std::error_code();
 }
+
+}  // namespace detail
 
 }  // namespace t318::sys
