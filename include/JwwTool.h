@@ -7,7 +7,8 @@
 ///     jg.OpenTempFile(folder / jwwgaibu::kTempFileName);
 #pragma once
 
-#include <filesystem>  // std::filesystem::path
+#include <filesystem>    // std::filesystem::path
+#include <system_error>  // std::error_code
 
 namespace jwwgaibu {
 
@@ -18,5 +19,9 @@ inline constexpr const char* kTempFileName = "JWC_TEMP.TXT";
 /// (the program's own path, not the working folder); empty when the system
 /// cannot tell.
 std::filesystem::path ToolFolder();
+
+/// As ToolFolder(), and the system's reason in `ec` when it cannot tell
+/// (`ec` is cleared otherwise).
+std::filesystem::path ToolFolder(std::error_code& ec);
 
 }  // namespace jwwgaibu

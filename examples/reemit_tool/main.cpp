@@ -3,10 +3,11 @@
 // JWC_TEMP_OUT.TXT beside it. A temp file that is not whole is refused,
 // unless --force.
 // Usage: reemit_tool [--force]
-#include <cstdio>      // stdout, stderr
-#include <cstring>     // std::strcmp
-#include <filesystem>  // std::filesystem::path
-#include <string>      // std::string, std::to_string
+#include <cstdio>        // stdout, stderr
+#include <cstring>       // std::strcmp
+#include <filesystem>    // std::filesystem::path
+#include <string>        // std::string, std::to_string
+#include <system_error>  // std::error_code
 
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
@@ -19,9 +20,11 @@ int main(int argc, char** argv) {
     jwwgaibu::Print(stderr, "usage: reemit_tool [--force]\n");
     return 2;
   }
-  const auto folder = jwwgaibu::ToolFolder();
-  if (folder.empty()) {
-    jwwgaibu::Print(stderr, "reemit_tool: cannot find its own folder\n");
+  std::error_code ec;
+  const auto folder = jwwgaibu::ToolFolder(ec);
+  if (ec) {
+    jwwgaibu::Print(stderr, "reemit_tool: cannot find its own folder: " +
+                                ec.message() + "\n");
     return 1;
   }
   const auto in = folder / jwwgaibu::kTempFileName;
