@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
   const jwwgaibu::ReadReport read =
       jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
   if (read.error) {
-    jwwgaibu::Print(stderr, u"erase_layer: no JWC_TEMP.TXT in " +
-                                folder.u16string() + u"\n");
+    jwwgaibu::Print(stderr,
+                    u"erase_layer: cannot read " +
+                        (folder / jwwgaibu::kTempFileName).u16string() + u": " +
+                        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
     return 1;
   }
   // The host replaces the drawing: what a cut file lacks would be lost.
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
         stderr, "erase_layer: JWC_TEMP.TXT is " +
                     std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
                     jwwgaibu::VerdictReason(read) + "\n");
-    if (!force) return 1;  // --force writes back what was read
+    // --force writes back what a possibly cut file holds; a file that is
+    // no temp file would hand the host an empty drawing.
+    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
   }
   jg.S_Init();  // after reading, before the first command
 

@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
   const jwwgaibu::ReadReport read =
       jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
   if (read.error) {
-    Say(u"move_layer: no JWC_TEMP.TXT in " + folder.u16string() + u"\n");
+    Say(u"move_layer: cannot read " +
+        (folder / jwwgaibu::kTempFileName).u16string() + u": " +
+        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
     return 1;
   }
   // A host that replaces the drawing would lose what a cut file lacks.
@@ -58,7 +60,9 @@ int main(int argc, char** argv) {
         stderr, "move_layer: JWC_TEMP.TXT is " +
                     std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
                     jwwgaibu::VerdictReason(read) + "\n");
-    if (!force) return 1;  // --force writes back what was read
+    // --force writes back what a possibly cut file holds; a file that is
+    // no temp file would hand the host an empty drawing.
+    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
   }
   jg.S_Init();  // after reading, before the first command
   if (jg.EntBlkN > 0)

@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
   TJGdata jg;
   const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(jg, in);
   if (read.error) {
-    jwwgaibu::Print(stderr, u"reemit_tool: no temp file read from " +
-                                in.u16string() + u"\n");
+    jwwgaibu::Print(stderr,
+                    u"reemit_tool: cannot read " + in.u16string() + u": " +
+                        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
     return 1;
   }
   if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
         stderr, "reemit_tool: the temp file is " +
                     std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
                     jwwgaibu::VerdictReason(read) + "\n");
-    if (!force) return 1;  // --force writes back what was read
+    // --force writes back what a possibly cut file holds; a file that is
+    // no temp file would hand the host an empty drawing.
+    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
   }
   jg.S_Init();
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);

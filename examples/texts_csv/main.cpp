@@ -8,6 +8,7 @@
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "JwwText.h"
 #include "JwwTool.h"
 #include "MyFunc.h"
@@ -37,10 +38,16 @@ int main(int argc, char** argv) {
       argc > 1 ? std::filesystem::path(argv[1])
                : jwwgaibu::ToolFolder() / jwwgaibu::kTempFileName;
   TJGdata jg;
-  if (!jg.OpenTempFile(file)) {
-    jwwgaibu::Print(stderr, u"texts_csv: no temp file read from " +
-                                file.u16string() + u"\n");
-    return 1;
+  const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(jg, file);
+  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
+    // A cut file's texts are listed as far as they go; a foreign file's
+    // would be no texts at all, which must not pass for an empty drawing.
+    jwwgaibu::Print(
+        stderr, u"texts_csv: " + file.u16string() + u" is " +
+                    jwwgaibu::FromUtf8(jwwgaibu::VerdictName(read.verdict)) +
+                    u": " + jwwgaibu::FromUtf8(jwwgaibu::VerdictReason(read)) +
+                    u"\n");
+    if (read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
   }
   std::string csv = "group,layer,x,y,text\n";
   jwwgaibu::ForEachEntity(

@@ -1,9 +1,10 @@
 # Run with cmake -P (or include with the variables set): copies the example
 # tool TOOL (by NAME: layer_table, move_layer, grid, erase_layer,
-# erase_layer_refusal, move_layer_refusal, texts_csv) and the SAMPLE temp
-# file (cut short where the tool's case says) into a fresh
-# WORK_DIR, runs the tool there as the host would, and checks its result with
-# CHECKER (both through EMULATOR when given), or that it failed as it must.
+# erase_layer_refusal, move_layer_refusal, move_layer_foreign, texts_csv)
+# and the SAMPLE temp file (cut short, or replaced, where the case says)
+# into a fresh WORK_DIR, runs the tool there as the host would, and checks
+# its result with CHECKER (both through EMULATOR when given), or that it
+# failed as it must.
 foreach(var NAME TOOL CHECKER SAMPLE WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ExampleRunTest.cmake needs -D${var}=...")
@@ -31,6 +32,12 @@ set(move_layer_refusal_args 11 1F 5)
 set(move_layer_refusal_cut 18700)
 set(move_layer_refusal_rc 1)
 set(move_layer_refusal_absent JWC_TEMP_OUT.TXT)
+# A file that is no temp file: refused even with --force, as writing it back
+# would hand the host an empty drawing.
+set(move_layer_foreign_args 11 1F 5 --force)
+set(move_layer_foreign_content "Dear user,\nthis is a letter.\n")
+set(move_layer_foreign_rc 1)
+set(move_layer_foreign_absent JWC_TEMP_OUT.TXT)
 set(texts_csv_args "")
 set(texts_csv_check csv stdout.txt)
 # A group name of the sample in UTF-8: garbled when the temp file is read in
@@ -41,7 +48,9 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(tool_name ${TOOL} NAME)
 file(COPY_FILE ${TOOL} ${WORK_DIR}/${tool_name})
-if(DEFINED ${NAME}_cut)
+if(DEFINED ${NAME}_content)
+  file(WRITE ${WORK_DIR}/JWC_TEMP.TXT "${${NAME}_content}")
+elseif(DEFINED ${NAME}_cut)
   # Byte for byte: CMake's own strings would not keep every byte.
   execute_process(COMMAND head -c ${${NAME}_cut} ${SAMPLE}
     OUTPUT_FILE ${WORK_DIR}/JWC_TEMP.TXT RESULT_VARIABLE cut_rc)
