@@ -7,7 +7,7 @@
 // Exit status: 0 written (a temp file that may be cut is drawn with a
 // warning), 1 a file that cannot be read or is no temp file, or an output
 // that cannot be written, 2 bad arguments.
-#include <cstdio>       // std::fprintf, stdout
+#include <cstdio>       // stdout, stderr
 #include <filesystem>   // std::filesystem::path
 #include <string>       // std::string
 #include <string_view>  // option names
@@ -81,9 +81,8 @@ std::string Shown(const Path& p) {
 
 // Whether any entity of the drawing lies on one of `layers`.
 bool DrawsAny(const TJGdata& data, const jwwpicture::LayerSet& layers) {
-  for (int i = 0; i < data.EntN && i < static_cast<int>(data.EntNo.size());
-       ++i) {
-    const int layer = jwwgaibu::EntityLayerIndex(data, data.EntNo[i]);
+  for (const TJwwEntNo& e : jwwgaibu::EntityOrder(data)) {
+    const int layer = jwwgaibu::EntityLayerIndex(data, e);
     if (layer >= 0 && layers.test(static_cast<std::size_t>(layer))) return true;
   }
   return false;
@@ -167,7 +166,7 @@ int Run(const std::vector<Path>& args) {
     ::_setmode(::_fileno(stdout), _O_BINARY);
 #endif
     if (!jwwpicture::WriteSvg(data, layers, stdout, paper)) {
-      std::fprintf(stderr, "jww2svg: cannot write to standard output\n");
+      jwwgaibu::Print(stderr, "jww2svg: cannot write to standard output\n");
       return 1;
     }
     return 0;
@@ -175,7 +174,7 @@ int Run(const std::vector<Path>& args) {
   OutputFile out(files[1]);
   if (out.file() == nullptr ||
       !jwwpicture::WriteSvg(data, layers, out.file(), paper) || !out.Commit()) {
-    std::fprintf(stderr, "jww2svg: cannot write %s\n", Shown(files[1]).c_str());
+    jwwgaibu::Print(stderr, "jww2svg: cannot write " + Shown(files[1]) + "\n");
     return 1;
   }
   return 0;
