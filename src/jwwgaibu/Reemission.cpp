@@ -40,10 +40,8 @@ const auto* Stored(const TJGdata& d, int no) {
 }
 
 // The positions of the order index that hold entries.
-int UsablePositions(int entN, const std::vector<TJwwEntNo>& entNo) {
-  if (entN <= 0) return 0;
-  return static_cast<int>(
-      std::min(static_cast<std::size_t>(entN), entNo.size()));
+int UsablePositions(const TJGdata& d) {
+  return static_cast<int>(jwwgaibu::EntityOrder(d).size());
 }
 
 int Own(int over, int own) { return over != kKeep ? over : own; }
@@ -121,7 +119,7 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
 
   bool goesOn = false;
   const long long next = static_cast<long long>(pos) + 1;
-  if (next >= 0 && next < UsablePositions(d.EntN, d.EntNo) && marker > 0) {
+  if (next >= 0 && next < UsablePositions(d) && marker > 0) {
     const TJwwEntNo& entry = d.EntNo[static_cast<std::size_t>(next)];
     const TJwwEntLine* following =
         entry.yn == jwwgaibu::detail::kLine
@@ -311,6 +309,18 @@ bool WalkIndex(TJGdata& d, int n, Emit emit) {
   return true;
 }
 
+// Every run starts with "bz" where the temp file had it, and ends with the
+// host's current layer group and layer set back.
+void OpenRun(TJGdata& d) {
+  if (d.Zusun)
+    d.SendMem(jwwgaibu::detail::CommandLine(
+        jwwgaibu::detail::keyword::kDimensionsOn));
+}
+void CloseRun(TJGdata& d) {
+  d.S_LGrp(d.CurLGrp);
+  d.S_Lay(d.CurLay);
+}
+
 // The overrides of the entry at `position`, or nullptr when it is left out;
 // with no plan, every entry with `all`.
 const Overrides* Planned(const TJGdata& d, const jwwgaibu::EntryPlan& plan,
@@ -328,16 +338,13 @@ const Overrides* Planned(const TJGdata& d, const jwwgaibu::EntryPlan& plan,
 
 bool ReemitLines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
                  const Overrides& all) {
-  if (d.Zusun)
-    d.SendMem(jwwgaibu::detail::CommandLine(
-        jwwgaibu::detail::keyword::kDimensionsOn));
+  OpenRun(d);
   const bool completed = WalkIndex(
-      d, UsablePositions(d.EntN, d.EntNo), [&](int pos, TJwwEntNo entry) {
+      d, UsablePositions(d), [&](int pos, TJwwEntNo entry) {
         if (const Overrides* o = Planned(d, plan, all, pos, entry))
           ReemitOne(d, entry, *o);
       });
-  d.S_LGrp(d.CurLGrp);
-  d.S_Lay(d.CurLay);
+  CloseRun(d);
   return completed;
 }
 
@@ -348,10 +355,8 @@ bool ReemitLines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
 // and the look-ahead positions given to ReemitPLine, are the same.
 bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
                      const Overrides& all) {
-  if (d.Zusun)
-    d.SendMem(jwwgaibu::detail::CommandLine(
-        jwwgaibu::detail::keyword::kDimensionsOn));
-  const int n = UsablePositions(d.EntN, d.EntNo);
+  OpenRun(d);
+  const int n = UsablePositions(d);
   struct CurveLine {
     int curve;
     int position;
@@ -400,8 +405,7 @@ bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
     g = end;
   }
   if (!completed) d.StopJwwGaibu();
-  d.S_LGrp(d.CurLGrp);
-  d.S_Lay(d.CurLay);
+  CloseRun(d);
   return completed;
 }
 
