@@ -250,21 +250,17 @@ run_tests() {
     --timeout 600 --output-on-failure) >"$log" 2>&1
 }
 
-# Before any fault, the copy of each build kind must build and pass every
-# test that any chosen fault of that kind names; otherwise a fault would
-# count as caught by a test that fails anyway.
+# Before any fault, the copy of each build kind must build and pass the
+# tests that the chosen faults of that kind name; otherwise a fault would
+# count as caught by a test that fails anyway. Each expression is run on
+# its own (ctest's expressions take few groups).
 baseline() {
-  local kind=$1 regex="" i folder
-  for i in "${chosen[@]}"; do
-    [[ ${builds[i]} == "$kind" ]] || continue
-    regex+="${regex:+|}(${tests[i]})"
-  done
-  [[ -n $regex ]] || return 0
+  local kind=$1 i folder regex n=0
+  declare -A seen=()
   folder=$(folder_of "$kind")
   echo "== $kind build: configuring, building and testing the copy as it is"
-  local preset=$kind
   if [[ ! -f $folder/build.ninja ]]; then
-    (cd "$copy" && cmake --preset "$preset") >"$logs/configure-$kind.log" 2>&1 || {
+    (cd "$copy" && cmake --preset "$kind") >"$logs/configure-$kind.log" 2>&1 || {
       echo "faults.sh: the $kind build of the copy does not configure:" \
         "$logs/configure-$kind.log" >&2
       exit 1
@@ -274,12 +270,19 @@ baseline() {
     echo "faults.sh: the copy does not build ($kind): $logs/baseline-$kind.log" >&2
     exit 1
   }
-  run_tests "$kind" "$regex" "$logs/baseline-$kind-tests.log" || {
-    echo "faults.sh: without a fault, tests fail ($kind):" \
-      "$logs/baseline-$kind-tests.log" >&2
-    grep -E '^[[:space:]]+[0-9]+ - ' "$logs/baseline-$kind-tests.log" >&2 || true
-    exit 1
-  }
+  for i in "${chosen[@]}"; do
+    regex=${tests[i]}
+    [[ ${builds[i]} == "$kind" && -z ${seen[$regex]+x} ]] || continue
+    seen[$regex]=1
+    n=$((n + 1))
+    local log=$logs/baseline-$kind-tests-$n.log
+    run_tests "$kind" "$regex" "$log" || {
+      echo "faults.sh: without a fault, the tests $regex fail ($kind): $log" >&2
+      grep -E '^[[:space:]]+[0-9]+ - |No tests were found|RegularExpression' \
+        "$log" >&2 || true
+      exit 1
+    }
+  done
 }
 
 # ---- one fault at a time ---------------------------------------------------
