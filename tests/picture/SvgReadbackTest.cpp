@@ -189,6 +189,22 @@ void ExpectArc(const Element& e, double cx, double cy, double r, double he,
     ASSERT_TRUE(circle || e.tag == "ellipse") << e.tag;
     EXPECT_AT(e.Number("cx"), e.Number("cy"), cx, cy);
     EXPECT_NEAR(e.Number(circle ? "r" : "rx"), std::fabs(r), kPrecision);
+    if (circle) return;
+    // Points of the entity lie on the ellipse as the SVG turns it.
+    const double rx = e.Number("rx"), ry = e.Number("ry");
+    const auto turn = e.Numbers("transform");
+    const double phi = (turn.empty() ? 0.0 : turn[0]) * kDeg;
+    for (const double t : {0.0, 45.0, 90.0, 135.0}) {
+      double x = 0, y = 0;
+      ArcEnd(cx, cy, r, he, ka, t, x, y);
+      const double dx = x - e.Number("cx"), dy = -y - e.Number("cy");
+      const double u = std::cos(phi) * dx + std::sin(phi) * dy;
+      const double w = -std::sin(phi) * dx + std::cos(phi) * dy;
+      EXPECT_NEAR(std::hypot(u / rx, w / ry) * std::min(rx, ry),
+                  std::min(rx, ry),
+                  2 * kPrecision + 2 * kPrecision * kDeg * std::fabs(r))
+          << "at " << t << " degrees";
+    }
     return;
   }
   ASSERT_EQ(e.tag, "path");
@@ -292,6 +308,28 @@ TEST(SvgReadback, EveryElementLiesWhereItsEntityIs) {
     ++seen;
   }
   EXPECT_EQ(seen, data.EntN);
+}
+
+// Tilted, flattened, whole or open, short or longer than half a turn: each
+// curve's points lie on what the SVG draws.
+TEST(SvgReadback, CurvesOfEveryShapeLieOnTheirEntities) {
+  const char* const curves[] = {
+      "ci 0 0 500 0 360 0.5 30",      "ci 2000 0 400 0 360 0.25 -60",
+      "ci 0 2000 300 10 80 1 0",      "ci 2000 2000 300 10 300 1 0",
+      "ci 4000 0 600 200 100 0.4 15", "ci 4000 2000 600 350 20 0.7 -100",
+      "ci 0 4000 800 90 270 1 0",     "ci 2000 4000 800 45 225 0.5 70",
+  };
+  std::string text;
+  for (const char* c : curves) text += std::string(c) + "\r\n";
+  const auto data = picturetest::Read(text);
+  ASSERT_EQ(data->EntArcN, 8);
+  const auto entities = EntitiesOf(Svg(*data, {}));
+  ASSERT_EQ(entities.size(), 8u);
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    SCOPED_TRACE(curves[i]);
+    const TJwwEntArc& a = data->EntArc[i];
+    ExpectArc(entities[i].front(), a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.ea);
+  }
 }
 
 // Far-off extents change neither the numbers' precision nor anything on

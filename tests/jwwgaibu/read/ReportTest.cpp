@@ -269,6 +269,39 @@ TEST(ReadReport, ControlBytesMakeABinaryFileFromOneInAHundredLinesOn) {
   }
 }
 
+// Lines no rule takes may be as many as those taken, not more; a refused
+// file's reason names the first of them.
+TEST(ReadReport, MoreUntakenThanTakenLinesMakeNoTempFile) {
+  const std::string taken = "hk 0\r\nlg1\r\n0 0 1 1\r\n0 0 2 2\r\n";
+  const struct {
+    int untaken;
+    ReadVerdict verdict;
+  } cases[] = {{4, ReadVerdict::Whole},
+               {5, ReadVerdict::NotATempFile},
+               {7, ReadVerdict::NotATempFile}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.untaken) + " untaken lines");
+    std::string text = taken;
+    for (int i = 0; i < c.untaken; ++i) text += "Dear user, hello\r\n";
+    TJGdata d;
+    const ReadReport r = jwwgaibu::ReadTempBytes(d, text);
+    EXPECT_EQ(r.TakenLines(), 4u);
+    EXPECT_EQ(r.untakenLines, static_cast<std::size_t>(c.untaken));
+    EXPECT_EQ(r.verdict, c.verdict) << jwwgaibu::DescribeRead(r);
+  }
+  // Without a header or a layer line, the reason still names the first
+  // line no rule took.
+  TJGdata d;
+  EXPECT_EQ(jwwgaibu::VerdictReason(
+                jwwgaibu::ReadTempBytes(d, "lg1\r\nDear user\r\n0 0 1 1\r\n")),
+            "no line is a header line; no rule took line 2, which starts with "
+            "\"Dear user\"");
+  EXPECT_EQ(jwwgaibu::VerdictReason(
+                jwwgaibu::ReadTempBytes(d, "hk 0\r\nDear user\r\n0 0 1 1\r\n")),
+            "no line is a layer line; no rule took line 2, which starts with "
+            "\"Dear user\"");
+}
+
 // What the host writes reads as whole in every encoding; the executable
 // running this test is no temp file.
 TEST(ReadReport, SampleIsWholeAndAProgramIsNot) {
