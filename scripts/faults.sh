@@ -369,7 +369,7 @@ for i in "${chosen[@]}"; do
   fi
 done
 
-echo "== score per area (caught / applied)"
+echo "== score per area (caught / faults)"
 caught_all=0 total_all=0
 for area in $(printf '%s\n' "${!total_in[@]}" | sort); do
   printf '%-12s %d / %d\n' "$area" "${caught_in[$area]:-0}" "${total_in[$area]}"
