@@ -6,9 +6,9 @@
 #include <string>  // std::u16string
 #include <vector>  // command lines
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReemit.h"
-#include "JwwEntities.h"
 #include "TestSupport.h"
 #include "support/EscapeScope.h"
 #include "support/KindCounts.h"
@@ -174,10 +174,9 @@ TEST_F(ReemitChosen, PenOverridesShowInTheDrawingReadBack) {
     EXPECT_EQ(att.Wid, 3);
   };
   jwwgaibu::ForEachEntity(
-      back, jwwgaibu::Overloaded{
-                [&](const TJwwEntLine& r) { expect(r.att); },
-                [&](const TJwwEntArc& r) { expect(r.att); },
-                [](const auto&) {}});
+      back, jwwgaibu::Overloaded{[&](const TJwwEntLine& r) { expect(r.att); },
+                                 [&](const TJwwEntArc& r) { expect(r.att); },
+                                 [](const auto&) {}});
   EXPECT_EQ(seen, back.EntLineN + back.EntArcN);
 }
 
@@ -193,13 +192,15 @@ TEST_F(ReemitChosen, EveryKindCanBeChosenAlone) {
     TJGdata d = Sample();
     jwwgaibu::Reemit(d, jwwgaibu::OfKinds({kind}));
     TJGdata only = Sample();
-    jwwgaibu::Reemit(only, [kind](const jwwgaibu::EntityEntry& e,
-                                  const TJwwEntAttr&) { return static_cast<int>(e.kind) == kind;
-    });
+    jwwgaibu::Reemit(
+        only, [kind](const jwwgaibu::EntityEntry& e, const TJwwEntAttr&) {
+          return static_cast<int>(e.kind) == kind;
+        });
     EXPECT_EQ(Written(d), Written(only));
     TJGdata none = Sample();
     jwwgaibu::Reemit(none, jwwgaibu::OfKinds({}));
-    EXPECT_GE(Written(d).size(), Written(none).size() + static_cast<std::size_t>(had));
+    EXPECT_GE(Written(d).size(),
+              Written(none).size() + static_cast<std::size_t>(had));
   }
 }
 

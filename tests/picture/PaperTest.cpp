@@ -168,8 +168,8 @@ TEST(Thumbnail, AStrayPointCannotShrinkTheDrawing) {
 TEST(Thumbnail, AStrayInAnyDirectionIsMarkedAtTheEdgeTowardsIt) {
   const std::string sample = testsupport::ReadFile(picturetest::SamplePath());
   const Rect target{0, 0, 240, 180};
-  for (const double degrees : {0.0, 20.0, 45.0, 70.0, 135.0, 160.0, 200.0,
-                               250.0, 315.0, 340.0}) {
+  for (const double degrees :
+       {0.0, 20.0, 45.0, 70.0, 135.0, 160.0, 200.0, 250.0, 315.0, 340.0}) {
     SCOPED_TRACE(std::to_string(degrees) + " degrees");
     const double a = degrees * std::acos(-1.0) / 180;
     const jwwpicture::Box plan =
@@ -200,7 +200,8 @@ TEST(Thumbnail, AStrayInAnyDirectionIsMarkedAtTheEdgeTowardsIt) {
       // y turned down on the screen.
       const double seen = std::atan2(centre.y - y, x - centre.x);
       const double off = std::remainder(seen - a, 2 * std::acos(-1.0));
-      EXPECT_LT(std::fabs(off), 0.05) << "mark towards " << seen * 180 / std::acos(-1.0);
+      EXPECT_LT(std::fabs(off), 0.05)
+          << "mark towards " << seen * 180 / std::acos(-1.0);
     }
     EXPECT_EQ(marks, 1);
   }

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // std::max
-#include <cmath>   // trigonometry
-#include <cstdio>  // std::tmpfile
-#include <map>     // attributes
-#include <regex>   // tags, attributes and numbers
-#include <string>  // the SVG text
-#include <vector>  // elements by entity
+#include <cmath>      // trigonometry
+#include <cstdio>     // std::tmpfile
+#include <map>        // attributes
+#include <regex>      // tags, attributes and numbers
+#include <string>     // the SVG text
+#include <vector>     // elements by entity
 
 #include "JwwEntities.h"
 #include "JwwSvg.h"
@@ -165,7 +165,8 @@ SvgPoint SvgArcMiddle(double x1, double y1, double rx, double ry,
     rx *= std::sqrt(lambda);
     ry *= std::sqrt(lambda);
   }
-  const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+  const double num =
+      rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
   const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
   double k = std::sqrt(std::max(0.0, num / den));
   if (large == sweep) k = -k;
@@ -413,7 +414,8 @@ TEST(SvgReadback, StrokeWidthsAreTheHostsWidthsOnPaper) {
   int y = 0;
   for (const auto& c : cases) {
     const std::string at = std::to_string(y += 100);
-    text += "lw" + std::to_string(c.width) + "\r\n0 " + at + " 1000 " + at + "\r\n";
+    text +=
+        "lw" + std::to_string(c.width) + "\r\n0 " + at + " 1000 " + at + "\r\n";
   }
   const auto data = picturetest::Read(text);
   ASSERT_EQ(data->EntLineN, 6);

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <filesystem>  // folders and files
+#include <filesystem>    // folders and files
 #include <string>        // std::string
 #include <system_error>  // std::errc
 
@@ -165,7 +165,8 @@ TEST(WindowsFileTest, AFileHeldByAnotherProgramIsPermissionDenied) {
   ASSERT_TRUE(exclusive.valid());
   const auto read = t318::sys::ReadFileBytes(file);
   ASSERT_FALSE(read.has_value());
-  EXPECT_EQ(read.error(), std::errc::permission_denied) << read.error().message();
+  EXPECT_EQ(read.error(), std::errc::permission_denied)
+      << read.error().message();
   EXPECT_EQ(t318::sys::WriteFileBytes(file, "hq\r\n"),
             std::errc::permission_denied);
   TJGdata j;

@@ -230,7 +230,8 @@ std::string WithControlBytes(std::size_t lines, std::vector<std::size_t> at) {
   std::string text = "hk 0\r\nlg1\r\n";
   for (std::size_t n = 3; n <= lines; ++n) {
     text += "0 0 10 " + std::to_string(n);
-    text.append(static_cast<std::size_t>(std::count(at.begin(), at.end(), n)), '\x07');
+    text.append(static_cast<std::size_t>(std::count(at.begin(), at.end(), n)),
+                '\x07');
     text += "\r\n";
   }
   return text;
@@ -244,21 +245,23 @@ TEST(ReadReport, ControlBytesMakeABinaryFileFromOneInAHundredLinesOn) {
     std::vector<std::size_t> at;
     bool binary;
   } cases[] = {
-      {150, {40}, false},      {150, {40, 90}, true},
-      {200, {40, 90}, false},  {200, {40, 90, 140}, true},
-      {99, {50}, true},        {100, {50}, false},
+      {150, {40}, false},       {150, {40, 90}, true},
+      {200, {40, 90}, false},   {200, {40, 90, 140}, true},
+      {99, {50}, true},         {100, {50}, false},
       {1000, {7, 8, 9}, false}, {1000, std::vector<std::size_t>(11, 500), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.at.size()) + " in " +
                  std::to_string(c.lines) + " lines");
     TJGdata d;
-    const ReadReport r = jwwgaibu::ReadTempBytes(d, WithControlBytes(c.lines, c.at));
+    const ReadReport r =
+        jwwgaibu::ReadTempBytes(d, WithControlBytes(c.lines, c.at));
     ASSERT_EQ(r.lines, c.lines);
     EXPECT_EQ(r.controlBytes, c.at.size());
     EXPECT_EQ(r.firstControlLine, c.at.front());
     EXPECT_EQ(r.Binary(), c.binary) << jwwgaibu::DescribeRead(r);
-    EXPECT_EQ(r.verdict, c.binary ? ReadVerdict::NotATempFile : ReadVerdict::Whole)
+    EXPECT_EQ(r.verdict,
+              c.binary ? ReadVerdict::NotATempFile : ReadVerdict::Whole)
         << jwwgaibu::DescribeRead(r);
     if (c.binary) {
       EXPECT_EQ(jwwgaibu::VerdictReason(r),

@@ -149,8 +149,8 @@ TEST_F(PlacementSettlingTest, UnequalBordersOnEachSideKeepTheFrameAskedFor) {
       window.margins = m;
       settling.OnWindowEvent(WindowEvent::Resize);
       EXPECT_EQ(settling.AskedOuter(), asked);
-      const ScreenRect client{100 + m.left, 120 + m.top,
-                              400 - m.left - m.right, 300 - m.top - m.bottom};
+      const ScreenRect client{100 + m.left, 120 + m.top, 400 - m.left - m.right,
+                              300 - m.top - m.bottom};
       EXPECT_EQ(window.client, client);
       window.exposed = true;
       settling.OnWindowEvent(WindowEvent::Expose);
