@@ -19,7 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/time-limit.sh"
 
 usage() {
-  sed -n 's/^# \{0,1\}//;5,10p' "$0" >&2
+  sed -n 's/^# \{0,1\}//;5,9p' "$0" >&2
   exit 2
 }
 
@@ -31,7 +31,7 @@ while (($#)); do
     -j) (($# >= 2)) || usage; jobs=$2; shift 2 ;;
     -j*) jobs=${1#-j}; shift ;;
     --check) check=1; shift ;;
-    -h | --help) sed -n 's/^# \{0,1\}//;2,15p' "$0"; exit 0 ;;
+    -h | --help) sed -n 's/^# \{0,1\}//;2,14p' "$0"; exit 0 ;;
     -*) echo "faults.sh: unknown option $1" >&2; usage ;;
     *) args+=("$1"); shift ;;
   esac
