@@ -1,6 +1,7 @@
 # Run with cmake -P (or include with the variables set): copies the example
 # tool TOOL (by NAME: layer_table, move_layer, grid, erase_layer,
-# erase_layer_refusal, move_layer_refusal, move_layer_foreign, texts_csv)
+# erase_layer_refusal, erase_layer_foreign, erase_layer_foreign_unforced,
+# move_layer_refusal, move_layer_foreign, texts_csv, texts_csv_foreign)
 # and the SAMPLE temp file (cut short, or replaced, where the case says)
 # into a fresh WORK_DIR, runs the tool there as the host would, and checks
 # its result with CHECKER (both through EMULATOR when given), or that it
@@ -38,8 +39,24 @@ set(move_layer_foreign_args 11 1F 5 --force)
 set(move_layer_foreign_content "Dear user,\nthis is a letter.\n")
 set(move_layer_foreign_rc 1)
 set(move_layer_foreign_absent JWC_TEMP_OUT.TXT)
+# The eraser too, with --force or without: what it would hand back is no
+# drawing at all.
+set(erase_layer_foreign_args 11 --force)
+set(erase_layer_foreign_content "Dear user,\nthis is a letter.\n")
+set(erase_layer_foreign_rc 1)
+set(erase_layer_foreign_absent JWC_TEMP_OUT.TXT)
+set(erase_layer_foreign_unforced_args 11)
+set(erase_layer_foreign_unforced_content "Dear user,\nthis is a letter.\n")
+set(erase_layer_foreign_unforced_rc 1)
+set(erase_layer_foreign_unforced_absent JWC_TEMP_OUT.TXT)
 set(texts_csv_args "")
 set(texts_csv_check csv stdout.txt)
+# A foreign file holds no texts, which must not pass for an empty drawing's
+# CSV: nothing on the standard output, and a failure.
+set(texts_csv_foreign_args "")
+set(texts_csv_foreign_content "Dear user,\nthis is a letter.\n")
+set(texts_csv_foreign_rc 1)
+set(texts_csv_foreign_silent TRUE)
 # A group name of the sample in UTF-8: garbled when the temp file is read in
 # another code page than 932.
 set(layer_table_expect "配置図")
@@ -70,8 +87,11 @@ if(DEFINED ${NAME}_rc)
     message(FATAL_ERROR "${tool_name} ended with ${rc}, not ${${NAME}_rc}:\n"
             "${out}${err}")
   endif()
-  if(EXISTS ${WORK_DIR}/${${NAME}_absent})
+  if(DEFINED ${NAME}_absent AND EXISTS ${WORK_DIR}/${${NAME}_absent})
     message(FATAL_ERROR "${tool_name} left ${${NAME}_absent}:\n${out}${err}")
+  endif()
+  if(${NAME}_silent AND NOT out STREQUAL "")
+    message(FATAL_ERROR "${tool_name} printed a result:\n${out}")
   endif()
   message(STATUS "${tool_name} refused, as it must: ${err}")
   return()

@@ -6,10 +6,12 @@
 #include <string>  // std::u16string
 #include <vector>  // command lines
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReemit.h"
 #include "TestSupport.h"
 #include "support/EscapeScope.h"
+#include "support/KindCounts.h"
 
 namespace {
 
@@ -152,6 +154,54 @@ TEST_F(ReemitChosen, APlanChangesEntitiesInTheirPlacesAndEscapeStopsIt) {
   EXPECT_FALSE(jwwgaibu::Reemit(stopped, jwwgaibu::OnLayers(~LayerSet{})));
   // Only the group and layer set back at the end remain.
   EXPECT_LE(stopped.t_MemN, 2);
+}
+
+// What the overrides do to the drawing: read back, every line and arc has
+// the pen, line type and width the tool set, whatever it had before.
+TEST_F(ReemitChosen, PenOverridesShowInTheDrawingReadBack) {
+  TJGdata d = Sample();
+  LayerSet all;
+  all.set();
+  jwwgaibu::Reemit(d, all, {.colour = 5, .lineType = 2, .width = 3});
+  const TJGdata back = ReadBack(d);
+  ASSERT_GT(back.EntLineN, 0);
+  ASSERT_GT(back.EntArcN, 0);
+  int seen = 0;
+  const auto expect = [&](const TJwwEntAttr& att) {
+    ++seen;
+    EXPECT_EQ(att.Col, 5);
+    EXPECT_EQ(att.Ltp, 2);
+    EXPECT_EQ(att.Wid, 3);
+  };
+  jwwgaibu::ForEachEntity(
+      back, jwwgaibu::Overloaded{[&](const TJwwEntLine& r) { expect(r.att); },
+                                 [&](const TJwwEntArc& r) { expect(r.att); },
+                                 [](const auto&) {}});
+  EXPECT_EQ(seen, back.EntLineN + back.EntArcN);
+}
+
+// Each kind can be chosen on its own, the first and the last of the table
+// among them: what the sample holds of it is written back, and nothing else.
+TEST_F(ReemitChosen, EveryKindCanBeChosenAlone) {
+  const testsupport::KindCounts sample = testsupport::CountsByKind(Sample());
+  for (int kind = 1; kind <= jwwgaibu::kEntKindCount; ++kind) {
+    if (kind == jwwgaibu::kEntBlk) continue;  // never written back
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const int had = sample[static_cast<std::size_t>(kind)];
+    ASSERT_GT(had, 0);
+    TJGdata d = Sample();
+    jwwgaibu::Reemit(d, jwwgaibu::OfKinds({kind}));
+    TJGdata only = Sample();
+    jwwgaibu::Reemit(
+        only, [kind](const jwwgaibu::EntityEntry& e, const TJwwEntAttr&) {
+          return static_cast<int>(e.kind) == kind;
+        });
+    EXPECT_EQ(Written(d), Written(only));
+    TJGdata none = Sample();
+    jwwgaibu::Reemit(none, jwwgaibu::OfKinds({}));
+    EXPECT_GE(Written(d).size(),
+              Written(none).size() + static_cast<std::size_t>(had));
+  }
 }
 
 TEST_F(ReemitChosen, KindsAndAnyCallable) {

@@ -2,8 +2,9 @@
 // printing to a file and to a stream that cannot be written.
 #include <gtest/gtest.h>
 
-#include <cstdio>  // std::fopen
-#include <string>  // std::string
+#include <cstdio>        // std::fopen
+#include <string>        // std::string
+#include <system_error>  // std::errc
 
 #include "JwwText.h"
 #include "TestSupport.h"
@@ -62,5 +63,18 @@ TEST(Utf8Text, PrintWritesTheBytesToAFileAndReportsAStreamItCannotWrite) {
   std::fclose(readOnly);
   EXPECT_TRUE(jwwgaibu::Print(nullptr, "x"));
 }
+
+#ifndef _WIN32
+// A full disk takes the bytes into the stream's buffer and refuses them
+// only when they are flushed: that is a failure too, and says so.
+TEST(Utf8Text, PrintReportsWhatCannotBeFlushed) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full on this system";
+  EXPECT_EQ(jwwgaibu::Print(full, "hq\n"), std::errc::no_space_on_device);
+  EXPECT_EQ(jwwgaibu::Print(full, std::u16string_view(u"配置")),
+            std::errc::no_space_on_device);
+  std::fclose(full);
+}
+#endif
 
 }  // namespace

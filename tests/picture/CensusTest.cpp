@@ -92,6 +92,19 @@ TEST(Census, NonFiniteEntitiesAreCountedButWidenNoBox) {
   EXPECT_EQ(c.drawing.box.maxX, std::numeric_limits<double>::max());
 }
 
+// A dimension whose line is finite and whose text is not: counted as not
+// finite, and its line widens no box either.
+TEST(Census, APartlyNonFiniteEntityWidensNoBox) {
+  const auto data = picturetest::Read(kFixture);
+  data->EntDim[0].txt.mh = std::numeric_limits<double>::quiet_NaN();
+  const Census c = TakeCensus(*data);
+  EXPECT_EQ(c.Layer(1, 3).total, 2);
+  EXPECT_EQ(c.Layer(1, 3).nonFinite, 1);
+  ExpectBox(c.Layer(1, 3).box, -7, 1, -7, 1);  // the point alone
+  EXPECT_EQ(c.drawing.nonFinite, 1);
+  EXPECT_TRUE(jwwpicture::EntityBox(*data, {7, 0}).Empty());
+}
+
 TEST(Census, EntityBoxOfOneEntity) {
   const auto data = picturetest::Read(kFixture);
   ExpectBox(jwwpicture::EntityBox(*data, {2, 0}), 17, -3, 23, 3);

@@ -3,7 +3,7 @@
 // pixel.
 #include <gtest/gtest.h>
 
-#include <cmath>   // std::floor
+#include <cmath>   // std::floor, std::atan2
 #include <random>  // the dense drawing
 #include <set>     // pixels
 #include <string>  // temp-file text
@@ -160,6 +160,51 @@ TEST(Thumbnail, AStrayPointCannotShrinkTheDrawing) {
   const auto plan = jwwpicture::GroupLayers(0);
   EXPECT_EQ(b.Overlay(plan).primitives.size(),
             a.Overlay(plan).primitives.size());
+}
+
+// A stray 1,000 km off in any direction, the diagonals among them: its
+// mark lies wholly inside the thumbnail, on the line from the drawing's
+// centre towards the stray.
+TEST(Thumbnail, AStrayInAnyDirectionIsMarkedAtTheEdgeTowardsIt) {
+  const std::string sample = testsupport::ReadFile(picturetest::SamplePath());
+  const Rect target{0, 0, 240, 180};
+  for (const double degrees :
+       {0.0, 20.0, 45.0, 70.0, 135.0, 160.0, 200.0, 250.0, 315.0, 340.0}) {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees");
+    const double a = degrees * std::acos(-1.0) / 180;
+    const jwwpicture::Box plan =
+        jwwpicture::TakeCensus(*picturetest::Read(sample)).drawing.box;
+    const double cx = plan.minX / 2 + plan.maxX / 2;
+    const double cy = plan.minY / 2 + plan.maxY / 2;
+    const auto far = picturetest::Read(
+        sample + "pt " + std::to_string(cx + 1e9 * std::cos(a)) + " " +
+        std::to_string(cy + 1e9 * std::sin(a)) + "\r\n");
+    const jwwpicture::Thumbnails t(*far, jwwpicture::TakeCensus(*far), target);
+    ASSERT_EQ(t.Region().outside, 1);
+    const jwwpicture::Box& box = t.Region().box;
+    const jwwpicture::Point centre = t.Backdrop().mapping(
+        box.minX / 2 + box.maxX / 2, box.minY / 2 + box.maxY / 2);
+    int marks = 0;
+    for (const auto& p : t.Backdrop().primitives) {
+      if (p.colour != jwwpicture::kStrayMarkColour) continue;
+      ++marks;
+      double x = 0, y = 0;
+      for (const auto& q : jwwpicture::PointsOf(t.Backdrop(), p)) {
+        EXPECT_GE(q.x, target.left);
+        EXPECT_LE(q.x, target.left + target.width);
+        EXPECT_GE(q.y, target.top);
+        EXPECT_LE(q.y, target.top + target.height);
+        x += q.x / 3;
+        y += q.y / 3;
+      }
+      // y turned down on the screen.
+      const double seen = std::atan2(centre.y - y, x - centre.x);
+      const double off = std::remainder(seen - a, 2 * std::acos(-1.0));
+      EXPECT_LT(std::fabs(off), 0.05)
+          << "mark towards " << seen * 180 / std::acos(-1.0);
+    }
+    EXPECT_EQ(marks, 1);
+  }
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 // hundredth of a unit; the dash pattern of every line type.
 #include <gtest/gtest.h>
 
-#include <cmath>   // trigonometry
-#include <cstdio>  // std::tmpfile
-#include <map>     // attributes
-#include <regex>   // tags, attributes and numbers
-#include <string>  // the SVG text
-#include <vector>  // elements by entity
+#include <algorithm>  // std::max
+#include <cmath>      // trigonometry
+#include <cstdio>     // std::tmpfile
+#include <map>        // attributes
+#include <regex>      // tags, attributes and numbers
+#include <string>     // the SVG text
+#include <vector>     // elements by entity
 
 #include "JwwEntities.h"
 #include "JwwSvg.h"
@@ -145,6 +146,43 @@ void ExpectText(const TJGdata& d, const Element& e, const TJwwEntText& t) {
   }
 }
 
+struct SvgPoint {
+  double x, y;
+};
+
+// The middle of an SVG arc from (x1, y1) to (x2, y2), found as SVG 1.1
+// (appendix F.6.5) finds its centre and angles from the ends and flags.
+SvgPoint SvgArcMiddle(double x1, double y1, double rx, double ry,
+                      double degrees, bool large, bool sweep, double x2,
+                      double y2) {
+  const double phi = degrees * kDeg, c = std::cos(phi), s = std::sin(phi);
+  const double dx = (x1 - x2) / 2, dy = (y1 - y2) / 2;
+  const double x1p = c * dx + s * dy, y1p = -s * dx + c * dy;
+  rx = std::fabs(rx);
+  ry = std::fabs(ry);
+  const double lambda = x1p * x1p / (rx * rx) + y1p * y1p / (ry * ry);
+  if (lambda > 1) {
+    rx *= std::sqrt(lambda);
+    ry *= std::sqrt(lambda);
+  }
+  const double num =
+      rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+  const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
+  double k = std::sqrt(std::max(0.0, num / den));
+  if (large == sweep) k = -k;
+  const double cxp = k * rx * y1p / ry, cyp = -k * ry * x1p / rx;
+  const double cx = c * cxp - s * cyp + (x1 + x2) / 2;
+  const double cy = s * cxp + c * cyp + (y1 + y2) / 2;
+  const double t1 = std::atan2((y1p - cyp) / ry, (x1p - cxp) / rx);
+  const double t2 = std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx);
+  double dt = std::fmod(t2 - t1, 2 * kPi);
+  if (!sweep && dt > 0) dt -= 2 * kPi;
+  if (sweep && dt < 0) dt += 2 * kPi;
+  const double t = t1 + dt / 2;
+  return {c * rx * std::cos(t) - s * ry * std::sin(t) + cx,
+          s * rx * std::cos(t) + c * ry * std::sin(t) + cy};
+}
+
 void ExpectArc(const Element& e, double cx, double cy, double r, double he,
                double ka, double sa, double ea) {
   if (std::fmod(ea - sa, 360.0) == 0) {  // a whole ellipse
@@ -152,6 +190,22 @@ void ExpectArc(const Element& e, double cx, double cy, double r, double he,
     ASSERT_TRUE(circle || e.tag == "ellipse") << e.tag;
     EXPECT_AT(e.Number("cx"), e.Number("cy"), cx, cy);
     EXPECT_NEAR(e.Number(circle ? "r" : "rx"), std::fabs(r), kPrecision);
+    if (circle) return;
+    // Points of the entity lie on the ellipse as the SVG turns it.
+    const double rx = e.Number("rx"), ry = e.Number("ry");
+    const auto turn = e.Numbers("transform");
+    const double phi = (turn.empty() ? 0.0 : turn[0]) * kDeg;
+    for (const double t : {0.0, 45.0, 90.0, 135.0}) {
+      double x = 0, y = 0;
+      ArcEnd(cx, cy, r, he, ka, t, x, y);
+      const double dx = x - e.Number("cx"), dy = -y - e.Number("cy");
+      const double u = std::cos(phi) * dx + std::sin(phi) * dy;
+      const double w = -std::sin(phi) * dx + std::cos(phi) * dy;
+      EXPECT_NEAR(std::hypot(u / rx, w / ry) * std::min(rx, ry),
+                  std::min(rx, ry),
+                  2 * kPrecision + 2 * kPrecision * kDeg * std::fabs(r))
+          << "at " << t << " degrees";
+    }
     return;
   }
   ASSERT_EQ(e.tag, "path");
@@ -167,6 +221,22 @@ void ExpectArc(const Element& e, double cx, double cy, double r, double he,
   EXPECT_NEAR(std::min(turn, 360 - turn), 0.0, kPrecision);
   ArcEnd(cx, cy, r, he, ka, ea, x, y);
   EXPECT_AT(v[7], v[8], x, y);
+  // Its ends and radii say nothing of the side it bulges to: the middle of
+  // the arc the flags choose (the SVG's own construction from the ends) is
+  // the middle of the entity's arc, which runs anticlockwise from sa to ea.
+  double span = std::fmod(ea - sa, 360.0);
+  if (span < 0) span += 360;
+  ArcEnd(cx, cy, r, he, ka, sa + span / 2, x, y);
+  const SvgPoint mid = SvgArcMiddle(v[0], v[1], v[2], v[3], v[4], v[5] != 0,
+                                    v[6] != 0, v[7], v[8]);
+  const double chord = std::hypot(v[7] - v[0], v[8] - v[1]);
+  // The ends' rounding moves the construction's centre more the shorter
+  // the chord is against the radius; the rotation's, to a hundredth of a
+  // degree, turns the far side of a large ellipse by a little more.
+  const double within = kPrecision * (2 + 4 * std::fabs(r) / chord) +
+                        2 * kPrecision * kDeg * std::fabs(r);
+  EXPECT_NEAR(mid.x, x, within);
+  EXPECT_NEAR(-mid.y, y, within);
 }
 
 TEST(SvgReadback, EveryElementLiesWhereItsEntityIs) {
@@ -241,6 +311,28 @@ TEST(SvgReadback, EveryElementLiesWhereItsEntityIs) {
   EXPECT_EQ(seen, data.EntN);
 }
 
+// Tilted, flattened, whole or open, short or longer than half a turn: each
+// curve's points lie on what the SVG draws.
+TEST(SvgReadback, CurvesOfEveryShapeLieOnTheirEntities) {
+  const char* const curves[] = {
+      "ci 0 0 500 0 360 0.5 30",      "ci 2000 0 400 0 360 0.25 -60",
+      "ci 0 2000 300 10 80 1 0",      "ci 2000 2000 300 10 300 1 0",
+      "ci 4000 0 600 200 100 0.4 15", "ci 4000 2000 600 350 20 0.7 -100",
+      "ci 0 4000 800 90 270 1 0",     "ci 2000 4000 800 45 225 0.5 70",
+  };
+  std::string text;
+  for (const char* c : curves) text += std::string(c) + "\r\n";
+  const auto data = picturetest::Read(text);
+  ASSERT_EQ(data->EntArcN, 8);
+  const auto entities = EntitiesOf(Svg(*data, {}));
+  ASSERT_EQ(entities.size(), 8u);
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    SCOPED_TRACE(curves[i]);
+    const TJwwEntArc& a = data->EntArc[i];
+    ExpectArc(entities[i].front(), a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.ea);
+  }
+}
+
 // Far-off extents change neither the numbers' precision nor anything on
 // paper: the same walls, of the same width, with a point 1,000 km away.
 TEST(SvgReadback, AStrayPointChangesNothingElse) {
@@ -283,6 +375,59 @@ TEST(SvgReadback, NumbersKeepTheirHundredthsWhateverTheirSize) {
 
 // Every host line type keeps its pattern: in the primitives, in the SVG
 // (a quarter of a millimetre on paper per pattern pixel), solid only for 1.
+// The stroke width of each element in the layers, as a renderer finds it:
+// its own, else its layer's, else the picture's.
+std::vector<double> StrokeWidths(const std::string& svg) {
+  static const std::regex tag(
+      R"(<(/?)([a-z]+)((?:\s+[a-zA-Z:-]+="[^"]*")*)\s*(/?)>)");
+  static const std::regex width(R"re(\sstroke-width="([^"]*)")re");
+  std::vector<double> stack, widths;
+  for (std::sregex_iterator m(svg.begin(), svg.end(), tag), end; m != end;
+       ++m) {
+    const std::string name = (*m)[2], attrs = (*m)[3];
+    const bool closing = (*m)[1] == "/", empty = (*m)[4] == "/";
+    if (closing) {
+      if (name == "g" || name == "svg") stack.pop_back();
+      continue;
+    }
+    std::smatch w;
+    const double own = std::regex_search(attrs, w, width)
+                           ? std::stod(w[1].str())
+                           : (stack.empty() ? 1.0 : stack.back());
+    if (name == "g" || name == "svg") {
+      if (!empty) stack.push_back(own);
+    } else if (name == "polyline" || name == "path" || name == "line") {
+      if (stack.size() >= 3) widths.push_back(own);  // inside a layer
+    }
+  }
+  return widths;
+}
+
+// Width n is n tenths of a millimetre on paper, never thinner than the
+// thinnest line a printer draws: width 0, the host's thinnest, shows.
+TEST(SvgReadback, StrokeWidthsAreTheHostsWidthsOnPaper) {
+  const struct {
+    int width;
+    double mm;
+  } cases[] = {{0, 0.13}, {1, 0.13}, {2, 0.2}, {5, 0.5}, {20, 2.0}, {80, 5.0}};
+  std::string text = "hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
+  int y = 0;
+  for (const auto& c : cases) {
+    const std::string at = std::to_string(y += 100);
+    text +=
+        "lw" + std::to_string(c.width) + "\r\n0 " + at + " 1000 " + at + "\r\n";
+  }
+  const auto data = picturetest::Read(text);
+  ASSERT_EQ(data->EntLineN, 6);
+  const auto widths = StrokeWidths(Svg(*data, {}));
+  ASSERT_EQ(widths.size(), 6u);
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    SCOPED_TRACE("width " + std::to_string(cases[i].width));
+    // Drawing units at 1:100: a millimetre of paper is 100 units.
+    EXPECT_NEAR(widths[i], cases[i].mm * 100, 0.01);
+  }
+}
+
 TEST(SvgReadback, EveryLineTypeHasItsDashPattern) {
   std::string text = "hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
   for (int t = 1; t <= 9; ++t)

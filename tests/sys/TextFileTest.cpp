@@ -138,6 +138,11 @@ TEST(TextFileTest, DecodeTextReplacesWhatItCannotDecode) {
        U16("aあ\U0001F600")},
       {"utf8 nul", "a\0b"s, TextEncoding::Utf8, u"a\0b"s},
       {"utf8 overlong", "\xC0\xAFx", TextEncoding::Utf8, U16("\uFFFD\uFFFDx")},
+      // "/" in three and four bytes: never the character itself.
+      {"utf8 overlong of three bytes", "\xE0\x80\xAFx", TextEncoding::Utf8,
+       U16("\uFFFD\uFFFD\uFFFDx")},
+      {"utf8 overlong of four bytes", "\xF0\x80\x80\xAFx", TextEncoding::Utf8,
+       U16("\uFFFD\uFFFD\uFFFD\uFFFDx")},
       {"utf8 lone continuation", "\x80x", TextEncoding::Utf8, U16("\uFFFDx")},
       {"utf8 encoded surrogate", "\xED\xA0\x80", TextEncoding::Utf8,
        U16("\uFFFD\uFFFD\uFFFD")},

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
-#include <filesystem>  // folders and files
-#include <string>      // std::string
+#include <filesystem>    // folders and files
+#include <string>        // std::string
+#include <system_error>  // std::errc
 
 #include "JwwGaibu.h"
+#include "JwwReadReport.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
 #include "sys/FileBuffer.h"
@@ -151,6 +153,28 @@ TEST(WindowsFileTest, TempFileHeldOpenByAnotherProgram) {
   EXPECT_FALSE(j.OpenTempFile(file));
   EXPECT_EQ(j.EntN, 0);
   EXPECT_FALSE(t318::sys::ReadFileBytes(file).has_value());
+}
+
+// A file another program holds without sharing it is refused with the
+// reason a tool reports, "permission denied" on every system, and never
+// the system's own code of a sharing violation.
+TEST(WindowsFileTest, AFileHeldByAnotherProgramIsPermissionDenied) {
+  ScratchDir dir;
+  const fs::path file = dir.Write("JWC_TEMP.TXT", "lg3\r\n0 0 1 1\r\n");
+  OwnedHandle exclusive(OpenForOthers(file, GENERIC_READ | GENERIC_WRITE, 0));
+  ASSERT_TRUE(exclusive.valid());
+  const auto read = t318::sys::ReadFileBytes(file);
+  ASSERT_FALSE(read.has_value());
+  EXPECT_EQ(read.error(), std::errc::permission_denied)
+      << read.error().message();
+  EXPECT_EQ(t318::sys::WriteFileBytes(file, "hq\r\n"),
+            std::errc::permission_denied);
+  TJGdata j;
+  const jwwgaibu::ReadReport r = jwwgaibu::ReadTempFile(j, file);
+  EXPECT_EQ(r.error, std::errc::permission_denied);
+  EXPECT_EQ(jwwgaibu::VerdictReason(r),
+            "cannot be read: " +
+                std::make_error_code(std::errc::permission_denied).message());
 }
 
 // A named pipe is refused at once, without waiting for its writer, and is

@@ -84,6 +84,26 @@ TEST_F(CodePage, OtherPagesAndUtf8) {
   EXPECT_EQ(ReadFile(dir.path() / "out.txt"), "h#配置\r\n");
 }
 
+// A tool that reads the host's file in 932 and then chooses 1252 reads
+// and writes the next file in 1252, in the same process.
+TEST_F(CodePage, ASecondPageChosenAfterAReadIsUsedByReadingAndWriting) {
+  ASSERT_FALSE(jwwgaibu::SetFileCodePage(jwwgaibu::kHostCodePage));
+  EXPECT_EQ(GroupName(std::string("lgn") + kHaichi932 + "\n"), "配置");
+
+  ASSERT_FALSE(jwwgaibu::SetFileCodePage(1252));
+  TJGdata d;
+  ASSERT_TRUE(d.OpenTempFile(dir.Write("JWC_TEMP.TXT", "lgnCaf\xE9\n")));
+  EXPECT_EQ(U8(d.LGrpName[0]), "Café");
+  d.S_Init();
+  d.S_Comment(d.LGrpName[0]);
+  ASSERT_TRUE(d.SaveTempFile(dir.path() / "out.txt"));
+  EXPECT_EQ(ReadFile(dir.path() / "out.txt"), "h#Caf\xE9\r\n");
+
+  // And back: the host's page again reads its names.
+  ASSERT_FALSE(jwwgaibu::SetFileCodePage(jwwgaibu::kHostCodePage));
+  EXPECT_EQ(GroupName(std::string("lgn") + kHaichi932 + "\n"), "配置");
+}
+
 TEST_F(CodePage, APageThisSystemCannotConvertChangesNothing) {
   ASSERT_FALSE(jwwgaibu::SetFileCodePage(jwwgaibu::kHostCodePage));
   for (const int page : {-1, 1, 12345, 99999}) {

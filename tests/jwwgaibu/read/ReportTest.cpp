@@ -4,6 +4,7 @@
 // OpenTempFile does.
 #include <gtest/gtest.h>
 
+#include <algorithm>    // std::count
 #include <filesystem>   // the sample, missing files
 #include <string>       // file contents
 #include <string_view>  // needles
@@ -221,6 +222,87 @@ TEST(ReadReport, FactsOfForeignFiles) {
             "no rule took 8 of its 10 lines, the first line 3, which starts "
             "with \"" +
                 std::string(40, 'x') + "\"");
+}
+
+// A temp file of `lines` lines with a stray BEL byte at the end of the
+// lines `at` (counted from 1), as a damaged copy may carry them.
+std::string WithControlBytes(std::size_t lines, std::vector<std::size_t> at) {
+  std::string text = "hk 0\r\nlg1\r\n";
+  for (std::size_t n = 3; n <= lines; ++n) {
+    text += "0 0 10 " + std::to_string(n);
+    text.append(static_cast<std::size_t>(std::count(at.begin(), at.end(), n)),
+                '\x07');
+    text += "\r\n";
+  }
+  return text;
+}
+
+// More control bytes than one in a hundred lines make a binary file, from
+// both sides of that line; the reason names the first of them.
+TEST(ReadReport, ControlBytesMakeABinaryFileFromOneInAHundredLinesOn) {
+  const struct {
+    std::size_t lines;
+    std::vector<std::size_t> at;
+    bool binary;
+  } cases[] = {
+      {150, {40}, false},       {150, {40, 90}, true},
+      {200, {40, 90}, false},   {200, {40, 90, 140}, true},
+      {99, {50}, true},         {100, {50}, false},
+      {1000, {7, 8, 9}, false}, {1000, std::vector<std::size_t>(11, 500), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.at.size()) + " in " +
+                 std::to_string(c.lines) + " lines");
+    TJGdata d;
+    const ReadReport r =
+        jwwgaibu::ReadTempBytes(d, WithControlBytes(c.lines, c.at));
+    ASSERT_EQ(r.lines, c.lines);
+    EXPECT_EQ(r.controlBytes, c.at.size());
+    EXPECT_EQ(r.firstControlLine, c.at.front());
+    EXPECT_EQ(r.Binary(), c.binary) << jwwgaibu::DescribeRead(r);
+    EXPECT_EQ(r.verdict,
+              c.binary ? ReadVerdict::NotATempFile : ReadVerdict::Whole)
+        << jwwgaibu::DescribeRead(r);
+    if (c.binary) {
+      EXPECT_EQ(jwwgaibu::VerdictReason(r),
+                "it holds " + std::to_string(c.at.size()) +
+                    " control bytes (the first in line " +
+                    std::to_string(c.at.front()) + "): a binary file");
+    }
+  }
+}
+
+// Lines no rule takes may be as many as those taken, not more; a refused
+// file's reason names the first of them.
+TEST(ReadReport, MoreUntakenThanTakenLinesMakeNoTempFile) {
+  const std::string taken = "hk 0\r\nlg1\r\n0 0 1 1\r\n0 0 2 2\r\n";
+  const struct {
+    int untaken;
+    ReadVerdict verdict;
+  } cases[] = {{4, ReadVerdict::Whole},
+               {5, ReadVerdict::NotATempFile},
+               {7, ReadVerdict::NotATempFile}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.untaken) + " untaken lines");
+    std::string text = taken;
+    for (int i = 0; i < c.untaken; ++i) text += "Dear user, hello\r\n";
+    TJGdata d;
+    const ReadReport r = jwwgaibu::ReadTempBytes(d, text);
+    EXPECT_EQ(r.TakenLines(), 4u);
+    EXPECT_EQ(r.untakenLines, static_cast<std::size_t>(c.untaken));
+    EXPECT_EQ(r.verdict, c.verdict) << jwwgaibu::DescribeRead(r);
+  }
+  // Without a header or a layer line, the reason still names the first
+  // line no rule took.
+  TJGdata d;
+  EXPECT_EQ(jwwgaibu::VerdictReason(
+                jwwgaibu::ReadTempBytes(d, "lg1\r\nDear user\r\n0 0 1 1\r\n")),
+            "no line is a header line; no rule took line 2, which starts with "
+            "\"Dear user\"");
+  EXPECT_EQ(jwwgaibu::VerdictReason(
+                jwwgaibu::ReadTempBytes(d, "hk 0\r\nDear user\r\n0 0 1 1\r\n")),
+            "no line is a layer line; no rule took line 2, which starts with "
+            "\"Dear user\"");
 }
 
 // What the host writes reads as whole in every encoding; the executable

@@ -127,6 +127,43 @@ TEST_F(PlacementSettlingTest, AFrameAfterSettlingPlacesTheWindowAgain) {
   EXPECT_FALSE(settling_.Settling());
 }
 
+// Window managers draw borders of their own widths on each side (a title
+// bar above, a thin line left, a shadow right): the client fits inside
+// whatever frame it gets, the frame reported while settling is the one asked
+// for, and the frame around the placed client is that again, so that the
+// placement saved on closing does not drift from run to run.
+TEST_F(PlacementSettlingTest, UnequalBordersOnEachSideKeepTheFrameAskedFor) {
+  const t318::FrameMargins frames[] = {
+      {1, 24, 7, 3}, {9, 0, 0, 30}, {0, 18, 12, 0}, {5, 5, 5, 5}};
+  for (const t318::FrameMargins& m : frames) {
+    SCOPED_TRACE(std::to_string(m.left) + "," + std::to_string(m.top) + "," +
+                 std::to_string(m.right) + "," + std::to_string(m.bottom));
+    ScreenRect asked{100, 120, 400, 300};
+    for (int run = 0; run < 3; ++run) {
+      FakeWindowSystem window;
+      t318::PlacementSettling settling{window};
+      settling.SetOuter(PlacementEdge::Left, asked.x);
+      settling.SetOuter(PlacementEdge::Top, asked.y);
+      settling.SetOuter(PlacementEdge::Width, asked.width);
+      settling.SetOuter(PlacementEdge::Height, asked.height);
+      window.margins = m;
+      settling.OnWindowEvent(WindowEvent::Resize);
+      EXPECT_EQ(settling.AskedOuter(), asked);
+      const ScreenRect client{100 + m.left, 120 + m.top, 400 - m.left - m.right,
+                              300 - m.top - m.bottom};
+      EXPECT_EQ(window.client, client);
+      window.exposed = true;
+      settling.OnWindowEvent(WindowEvent::Expose);
+      EXPECT_FALSE(settling.Settling());
+      // The next run starts from the frame around the client as placed.
+      asked = {window.client.x - m.left, window.client.y - m.top,
+               window.client.width + m.left + m.right,
+               window.client.height + m.top + m.bottom};
+      EXPECT_EQ(asked, (ScreenRect{100, 120, 400, 300})) << "run " << run;
+    }
+  }
+}
+
 // Values of a damaged placement file stay within what a toolkit's
 // rectangles take, and a frame larger than the window gives no negative
 // size.
