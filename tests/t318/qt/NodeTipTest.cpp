@@ -21,8 +21,8 @@ QString Beside(const QString& name) {
 QString TempFile() { return Beside(QStringLiteral("JWC_TEMP.TXT")); }
 QString DatFile() { return Beside(QStringLiteral("gui_tip_test.dat")); }
 
-// A header line, then group 0 "平面": layer 1 "壁" with two lines and a circle, layer 2 with a
-// text; group 3 layer F with a solid.
+// A header line, then group 0 "平面": layer 1 "壁" with two lines and a
+// circle, layer 2 with a text; group 3 layer F with a solid.
 const QByteArray kDrawing =
     "\xEF\xBB\xBF"
     "hk 0\r\n"
