@@ -184,6 +184,23 @@ class NodeTipTest : public QObject {
     QVERIFY(!tip->isVisible());
   }
 
+  // Scaled by QT_SCALE_FACTOR (the scale runs of this test), the thumbnail
+  // is drawn at the screen's pixels: 360 x 270 of them at 1.5, shown at
+  // the 240 x 180 of the layout.
+  void thumbnailAtScaleFactor() {
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    if (factor <= 1.0) QSKIP("runs with QT_SCALE_FACTOR above 1");
+    QVERIFY(Open(&kDrawing));
+    RestAt(tree, NodeCentre(tree, 2));
+    QVERIFY(tip->isVisible());
+    const QPixmap image = tip->Image();
+    QCOMPARE(image.devicePixelRatio(), factor);
+    QCOMPARE(image.size(), (QSizeF(240, 180) * factor).toSize());
+    QCOMPARE(image.deviceIndependentSize(), QSizeF(240, 180));
+    QVERIFY(OverlayPixels(image.toImage()) > 0);
+    QVERIFY(tip->width() > 240 && tip->height() > 180);
+  }
+
   // Without a temp file a node's tip says only that nothing is on it.
   void noTempFile() {
     QVERIFY(Open(nullptr));
