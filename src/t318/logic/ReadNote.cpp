@@ -21,20 +21,19 @@ std::u16string Number(std::size_t n) {
 std::u16string Why(const ReadReport& r) {
   if (r.error) return u"一時ファイルを読めません";
   if (r.nulBytes > 0 || r.Binary())
-    return u"一時ファイルではありません（バイナリファイル）";
+    return u"一時ファイルではありません（バイナリ）";
   if (r.lines == r.blankLines) return u"一時ファイルに読める行がありません";
   if (r.HeaderLines() == 0)
-    return u"一時ファイルではありません（ヘッダー行がありません）";
-  if (r.LayerLines() == 0)
-    return u"一時ファイルではありません（レイヤ行がありません）";
+    return u"一時ファイルではありません（ヘッダー行なし）";
+  if (r.LayerLines() == 0) return u"一時ファイルではありません（レイヤ行なし）";
   if (r.untakenLines > r.TakenLines())
     return u"一時ファイルではありません（" + Number(r.lines) + u" 行中 " +
-           Number(r.untakenLines) + u" 行が読めません）";
+           Number(r.untakenLines) + u" 行が読めない）";
   if (r.brokenAtEnd)
-    return u"一時ファイルが途中で切れています（最終行 " + Number(r.lastLine) +
-           u" の文字が欠けています）";
-  return u"一時ファイルが途中で切れている可能性があります（最終行 " +
-         Number(r.lastLine) + u" に改行がありません）";
+    return u"途中で切れたファイルです（最終行 " + Number(r.lastLine) +
+           u" の文字が欠けている）";
+  return u"途中で切れたファイルかもしれません（最終行 " + Number(r.lastLine) +
+         u" に改行なし）";
 }
 
 }  // namespace

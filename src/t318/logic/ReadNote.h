@@ -10,8 +10,8 @@ namespace t318 {
 
 // Empty for a file read to its end, and where there was no file at all
 // (then there is no drawing whose counts could be short); otherwise one
-// line without a line break, e.g. "※ 一時ファイルが途中で切れている可能性
-// があります（最終行 12 に改行がありません）".
+// line without a line break, e.g. "※ 途中で切れたファイルかもしれません
+// （最終行 12 に改行なし）".
 std::u16string ReadNote(const jwwgaibu::ReadReport& report);
 
 }  // namespace t318

@@ -104,12 +104,10 @@ TForm1::TForm1(QWidget* parent)
 
   for (std::size_t state = 0; state < ImageList1.size(); ++state)
     for (const int size : kStateIconSizes)
-      ImageList1[state].push_back(
-          QPixmap(size == kStateIconSizes[0]
-                      ? QStringLiteral(":/t318/state%1.png").arg(state)
-                      : QStringLiteral(":/t318/state%1-%2.png")
-                            .arg(state)
-                            .arg(size)));
+      ImageList1[state].push_back(QPixmap(
+          size == kStateIconSizes[0]
+              ? QStringLiteral(":/t318/state%1.png").arg(state)
+              : QStringLiteral(":/t318/state%1-%2.png").arg(state).arg(size)));
 
   // The nodes' tooltips come from the window, not from the items.
   nodeTip_ = new NodeTip(ui_->TreeView1->viewport());

@@ -103,12 +103,12 @@ TForm1::TForm1(HINSTANCE instance)
   form.hInstance = instance;
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   const UINT systemDpi = GetDpiForSystem();
-  form.hIcon = LoadIconSized(
-      instance, IDI_T318, GetSystemMetricsForDpi(SM_CXICON, systemDpi),
-      LR_SHARED);
-  form.hIconSm = LoadIconSized(
-      instance, IDI_T318, GetSystemMetricsForDpi(SM_CXSMICON, systemDpi),
-      LR_SHARED);
+  form.hIcon =
+      LoadIconSized(instance, IDI_T318,
+                    GetSystemMetricsForDpi(SM_CXICON, systemDpi), LR_SHARED);
+  form.hIconSm =
+      LoadIconSized(instance, IDI_T318,
+                    GetSystemMetricsForDpi(SM_CXSMICON, systemDpi), LR_SHARED);
   form.lpszClassName = kFormClass;
   RegisterClassExW(&form);
 
@@ -195,10 +195,10 @@ void TForm1::CreateControls() {
 // Made again whenever the window's dots per inch change: the old font and
 // icon list go once the controls hold the new ones.
 void TForm1::ApplyDpi() {
-  HFONT font = CreateFontW(-Px(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                           FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+  HFONT font =
+      CreateFontW(-Px(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
   for (HWND control : {Panel1, Panel2, SpeedButton1, SpeedButton2, Button1,
                        Button2, LabelM, TreeView1})
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -225,8 +225,8 @@ void TForm1::ApplyDpi() {
   TreeView_SetItemHeight(TreeView1, -1);
 
   const UINT dpi = static_cast<UINT>(dpi_);
-  const HICON big =
-      LoadIconSized(instance_, IDI_T318, GetSystemMetricsForDpi(SM_CXICON, dpi));
+  const HICON big = LoadIconSized(instance_, IDI_T318,
+                                  GetSystemMetricsForDpi(SM_CXICON, dpi));
   const HICON small = LoadIconSized(instance_, IDI_T318,
                                     GetSystemMetricsForDpi(SM_CXSMICON, dpi));
   SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));

@@ -20,8 +20,8 @@ using testsupport::FakeWidgets;
 using testsupport::U8;
 using testsupport::WriteFile;
 
-// A header line, then group 0 "平面": layer 1 "壁" with two lines and a circle, layer 2 with a
-// text; group 3 layer F with a solid.
+// A header line, then group 0 "平面": layer 1 "壁" with two lines and a circle,
+// layer 2 with a text; group 3 layer F with a solid.
 constexpr const char* kDrawing =
     "\xEF\xBB\xBF"
     "hk 0\r\n"
@@ -129,8 +129,8 @@ TEST_F(NodeTipsTest, CutTempFileSaysSoInEveryTooltip) {
   WriteFile(folder_ / "JWC_TEMP.TXT", cut);
   form_.FormShow();
   const std::string note =
-      "\n※ 一時ファイルが途中で切れている可能性があります（最終行 10 "
-      "に改行がありません）";
+      "\n※ 途中で切れたファイルかもしれません（最終行 10 "
+      "に改行なし）";
   EXPECT_EQ(U8(form_.NodeTipText(0)),
             "[0] 平面\n線 2\n円・弧 1\n文字 1\n合計 4" + note);
   EXPECT_EQ(U8(form_.NodeTipText(3 * 17 + 16)), "(F) \n要素なし" + note);
@@ -156,19 +156,18 @@ TEST(ReadNote, SaysWhyTheFileIsNotWhole) {
   } cases[] = {
       {"whole", "hk 0\r\nlg0\r\n", ""},
       {"last line without break", "hk 0\r\nlg0",
-       "※ 一時ファイルが途中で切れている可能性があります（最終行 2 "
-       "に改行がありません）"},
+       "※ 途中で切れたファイルかもしれません（最終行 2 "
+       "に改行なし）"},
       {"character cut off", "\xEF\xBB\xBFhk 0\r\nlyn\xE5\xA3",
-       "※ 一時ファイルが途中で切れています（最終行 2 の文字が欠けています）"},
+       "※ 途中で切れたファイルです（最終行 2 の文字が欠けている）"},
       {"binary", std::string("hk 0\r\nlg0\0\r\n", 12),
-       "※ 一時ファイルではありません（バイナリファイル）"},
+       "※ 一時ファイルではありません（バイナリ）"},
       {"empty", "", "※ 一時ファイルに読める行がありません"},
       {"no header", "lg0\r\n",
-       "※ 一時ファイルではありません（ヘッダー行がありません）"},
-      {"no layers", "hk 0\r\n",
-       "※ 一時ファイルではありません（レイヤ行がありません）"},
+       "※ 一時ファイルではありません（ヘッダー行なし）"},
+      {"no layers", "hk 0\r\n", "※ 一時ファイルではありません（レイヤ行なし）"},
       {"mostly foreign lines", "hk 0\r\nlg0\r\n%a\r\n%b\r\n%c\r\n",
-       "※ 一時ファイルではありません（5 行中 3 行が読めません）"},
+       "※ 一時ファイルではありません（5 行中 3 行が読めない）"},
   };
   for (const auto& c : cases) {
     TJGdata data;

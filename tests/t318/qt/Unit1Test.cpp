@@ -14,7 +14,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
-
 #include "LayoutScaling.h"
 #include "Unit1.h"
 
@@ -520,10 +519,12 @@ class Unit1Test : public QObject {
       for (int i = 0; i < n.node; ++i) ++it;
       QVERIFY(tree->visualItemRect(*it).height() >= 16);
       const QImage expected =
-          QImage(QStringLiteral(":/t318/state%1-%2.png").arg(n.state).arg(drawn))
+          QImage(
+              QStringLiteral(":/t318/state%1-%2.png").arg(n.state).arg(drawn))
               .convertToFormat(QImage::Format_ARGB32);
       for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
-        const QPixmap shown = (*it)->icon(0).pixmap(QSize(16, 16), factor, mode);
+        const QPixmap shown =
+            (*it)->icon(0).pixmap(QSize(16, 16), factor, mode);
         QCOMPARE(shown.size(), QSize(drawn, drawn));
         QVERIFY(shown.toImage().convertToFormat(QImage::Format_ARGB32) ==
                 expected);

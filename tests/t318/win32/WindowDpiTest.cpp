@@ -37,9 +37,9 @@ using testsupport::ReadFile;
 using testsupport::ScratchDir;
 using testsupport::WriteFile;
 
-int g_dpi = 96;      // the screen's, as the prefix sets it
-fs::path g_viewer;   // t318.exe as built
-fs::path g_folder;   // this program's folder
+int g_dpi = 96;     // the screen's, as the prefix sets it
+fs::path g_viewer;  // t318.exe as built
+fs::path g_folder;  // this program's folder
 
 int Px(int v, int dpi = g_dpi) { return static_cast<int>(Scaled(v, dpi)); }
 
@@ -157,10 +157,12 @@ Figures Read(const Shown& shown) {
   GetClientRect(shown.Control(L"Panel2"), &panel2);
   f.panel2Height = panel2.bottom;
   LOGFONTW font = {};
-  const auto hfont = reinterpret_cast<HFONT>(
-      SendMessageW(shown.tree(), WM_GETFONT, 0, 0));
-  if (hfont && GetObjectW(hfont, sizeof font, &font)) f.fontHeight = -font.lfHeight;
-  f.itemHeight = static_cast<int>(SendMessageW(shown.tree(), TVM_GETITEMHEIGHT, 0, 0));
+  const auto hfont =
+      reinterpret_cast<HFONT>(SendMessageW(shown.tree(), WM_GETFONT, 0, 0));
+  if (hfont && GetObjectW(hfont, sizeof font, &font))
+    f.fontHeight = -font.lfHeight;
+  f.itemHeight =
+      static_cast<int>(SendMessageW(shown.tree(), TVM_GETITEMHEIGHT, 0, 0));
   f.indent = static_cast<int>(SendMessageW(shown.tree(), TVM_GETINDENT, 0, 0));
   const auto list = reinterpret_cast<HIMAGELIST>(
       SendMessageW(shown.tree(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
@@ -197,7 +199,8 @@ std::vector<std::uint32_t> IconPixels(HIMAGELIST list, int index, int size) {
   ImageList_Draw(list, index, dc, 0, 0, ILD_NORMAL);
   GdiFlush();
   const auto* source = static_cast<const std::uint32_t*>(bits);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = source[i] & 0xFFFFFF;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = source[i] & 0xFFFFFF;
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
@@ -281,9 +284,12 @@ TEST_F(WindowDpi, LayoutFollowsTheScreensScale) {
   for (const auto& icon : icons_) {
     int black = 0, fill = 0, other = 0;
     for (const std::uint32_t p : IconPixels(list, icon.index, icons)) {
-      if (p == 0) ++black;
-      else if (p == icon.fill) ++fill;
-      else if (p != 0xFFFFFF) ++other;
+      if (p == 0)
+        ++black;
+      else if (p == icon.fill)
+        ++fill;
+      else if (p != 0xFFFFFF)
+        ++other;
     }
     EXPECT_EQ(other, 0) << "icon " << icon.index << " is blended";
     EXPECT_GT(fill, icons * icons / 4) << "icon " << icon.index;
@@ -302,7 +308,8 @@ TEST_F(WindowDpi, PlacementFileHolds96DotPixels) {
   } cases[] = {
       {"no file", nullptr, Rect(50, 50, 320, 240)},
       {"given", "100\r\n200\r\n400\r\n300\r\n", Rect(100, 200, 400, 300)},
-      {"negative", "-300\r\n-200\r\n400\r\n300\r\n", Rect(-300, -200, 400, 300)},
+      {"negative", "-300\r\n-200\r\n400\r\n300\r\n",
+       Rect(-300, -200, 400, 300)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,8 +358,8 @@ TEST_F(WindowDpi, NewScaleReLaysTheWindowOut) {
   const int other = g_dpi == 192 ? 96 : 192;
   Shown shown;
   ASSERT_NE(shown.form(), nullptr);
-  const RECT suggested = Rect(Px(60, other), Px(70, other), Px(330, other),
-                              Px(250, other));
+  const RECT suggested =
+      Rect(Px(60, other), Px(70, other), Px(330, other), Px(250, other));
   SendMessageW(shown.form(), WM_DPICHANGED, MAKEWPARAM(other, other),
                reinterpret_cast<LPARAM>(&suggested));
   Pump(&shown.window());
@@ -364,9 +371,9 @@ TEST_F(WindowDpi, NewScaleReLaysTheWindowOut) {
   EXPECT_EQ(f.fontHeight, Px(13, other));
   EXPECT_EQ(f.indent, Px(20, other));
   EXPECT_EQ(f.iconSize, t318::win32::StateIconSize(other));
-  EXPECT_EQ(Show(RectInParent(shown.Control(L"Button1"))),
-            Show(Rect(Px(83, other), Px(4, other), Px(85, other),
-                      Px(35, other))));
+  EXPECT_EQ(
+      Show(RectInParent(shown.Control(L"Button1"))),
+      Show(Rect(Px(83, other), Px(4, other), Px(85, other), Px(35, other))));
   shown.Close();
   EXPECT_EQ(DatFile(), Placement(60, 70, 330, 250));
 }
@@ -383,10 +390,12 @@ TEST_F(WindowDpi, TooltipAtTheScaleSaysTheFileWasCut) {
   // Layer 1 of group 0: the third node.
   auto item = reinterpret_cast<HTREEITEM>(
       SendMessageW(shown.tree(), TVM_GETNEXTITEM, TVGN_ROOT, 0));
-  item = reinterpret_cast<HTREEITEM>(SendMessageW(
-      shown.tree(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
-  item = reinterpret_cast<HTREEITEM>(SendMessageW(
-      shown.tree(), TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
+  item = reinterpret_cast<HTREEITEM>(
+      SendMessageW(shown.tree(), TVM_GETNEXTITEM, TVGN_CHILD,
+                   reinterpret_cast<LPARAM>(item)));
+  item = reinterpret_cast<HTREEITEM>(
+      SendMessageW(shown.tree(), TVM_GETNEXTITEM, TVGN_NEXT,
+                   reinterpret_cast<LPARAM>(item)));
   RECT label = {};
   ASSERT_TRUE(TreeView_GetItemRect(shown.tree(), item, &label, TRUE));
   SendMessageW(shown.tree(), WM_MOUSEHOVER, 0,
@@ -400,12 +409,12 @@ TEST_F(WindowDpi, TooltipAtTheScaleSaysTheFileWasCut) {
   GetWindowTextW(tip, text, 512);
   EXPECT_EQ(std::wstring(text),
             L"(1) 壁\n線 3\n円・弧 1\n合計 4\n※ "
-            L"一時ファイルが途中で切れている可能性があります（最終行 9 "
-            L"に改行がありません）");
+            L"途中で切れたファイルかもしれません（最終行 9 "
+            L"に改行なし）");
   RECT client;
   GetClientRect(tip, &client);
-  std::cout << "[ figures  ] tooltip at " << g_dpi << " dpi: "
-            << client.right << "x" << client.bottom << '\n';
+  std::cout << "[ figures  ] tooltip at " << g_dpi << " dpi: " << client.right
+            << "x" << client.bottom << '\n';
   // The thumbnail (240 x 180 at 96) and its frame under the text.
   EXPECT_GE(client.right, Px(240) + 2 + 2 * Px(4));
   EXPECT_GT(client.bottom, Px(180) + 2 + 2 * Px(4) + Px(13) * 5);
