@@ -179,8 +179,10 @@ std::string Describe(const Figures& f) {
          ", icons " + std::to_string(f.iconSize);
 }
 
-// The colours of an icon of the list, pixel by pixel, as 0xAARRGGBB.
-std::vector<std::uint32_t> IconPixels(HIMAGELIST list, int index, int size) {
+// The colours (0xRRGGBB as GDI keeps them) of `size` x `size` pixels that
+// `draw` paints over white.
+template <typename Draw>
+std::vector<std::uint32_t> Pixels(int size, Draw draw) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
@@ -194,9 +196,8 @@ std::vector<std::uint32_t> IconPixels(HIMAGELIST list, int index, int size) {
   HBITMAP bitmap =
       CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ old = SelectObject(dc, bitmap);
-  // On white: the icon's own pixels over it, nothing blended in.
   PatBlt(dc, 0, 0, size, size, WHITENESS);
-  ImageList_Draw(list, index, dc, 0, 0, ILD_NORMAL);
+  draw(dc);
   GdiFlush();
   const auto* source = static_cast<const std::uint32_t*>(bits);
   for (std::size_t i = 0; i < pixels.size(); ++i)
@@ -271,19 +272,41 @@ TEST_F(WindowDpi, LayoutFollowsTheScreensScale) {
     EXPECT_EQ(Show(RectInParent(control)), Show(c.rect)) << c.name;
   }
 
-  // The icons are the ones drawn for this size: only their own colours
-  // (black edges, the grey or cyan fill, the white behind), no blend of a
-  // smaller one stretched.
+  // The icons are the ones drawn for this size, pixel for pixel as the
+  // program carries them, not a smaller one stretched: only their own
+  // colours (black edges, the grey or cyan fill, the white behind).
   const auto list = reinterpret_cast<HIMAGELIST>(
       SendMessageW(shown.tree(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0));
   ASSERT_NE(list, nullptr);
   const struct {
     int index;
+    int resource;
     std::uint32_t fill;
-  } icons_[] = {{1, 0x808080}, {2, 0x00FFFF}};
+  } icons_[] = {{1, 11, 0x808080}, {2, 12, 0x00FFFF}};
   for (const auto& icon : icons_) {
+    const auto shown_ = Pixels(icons, [&](HDC dc) {
+      ImageList_Draw(list, icon.index, dc, 0, 0, ILD_NORMAL);
+    });
+    const auto carried = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon.resource),
+                   IMAGE_ICON, icons, icons, 0));
+    ASSERT_NE(carried, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(carried, &info));
+    BITMAP colour = {};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    EXPECT_EQ(colour.bmWidth, icons) << "no icon of this size is carried";
+    EXPECT_TRUE(shown_ == Pixels(icons,
+                                 [&](HDC dc) {
+                                   DrawIconEx(dc, 0, 0, carried, icons, icons,
+                                              0, nullptr, DI_NORMAL);
+                                 }))
+        << "icon " << icon.index << " is not the one drawn at " << icons;
+    DestroyIcon(carried);
     int black = 0, fill = 0, other = 0;
-    for (const std::uint32_t p : IconPixels(list, icon.index, icons)) {
+    for (const std::uint32_t p : shown_) {
       if (p == 0)
         ++black;
       else if (p == icon.fill)
