@@ -43,6 +43,20 @@ fs::path g_folder;  // this program's folder
 
 int Px(int v, int dpi = g_dpi) { return static_cast<int>(Scaled(v, dpi)); }
 
+// The state icons' size at each scale tested: each size drawn on its own.
+int IconSize(int dpi) {
+  switch (dpi) {
+    case 120:
+      return 20;
+    case 144:
+      return 24;
+    case 192:
+      return 32;
+    default:
+      return 16;
+  }
+}
+
 std::string Placement(int left, int top, int width, int height) {
   return "\xEF\xBB\xBF" + std::to_string(left) + "\r\n" + std::to_string(top) +
          "\r\n" + std::to_string(width) + "\r\n" + std::to_string(height) +
@@ -240,7 +254,7 @@ TEST_F(WindowDpi, LayoutFollowsTheScreensScale) {
   EXPECT_EQ(f.panel2Height, Px(41));
   EXPECT_EQ(f.fontHeight, Px(13));
   EXPECT_EQ(f.indent, Px(20));
-  const int icons = t318::win32::StateIconSize(g_dpi);
+  const int icons = IconSize(g_dpi);
   EXPECT_EQ(f.iconSize, icons);
   // The rows hold the font and the icons, and grow with the scale: at 96
   // they are 17 or 18 pixels high.
@@ -393,7 +407,7 @@ TEST_F(WindowDpi, NewScaleReLaysTheWindowOut) {
   EXPECT_EQ(f.panel2Height, Px(41, other));
   EXPECT_EQ(f.fontHeight, Px(13, other));
   EXPECT_EQ(f.indent, Px(20, other));
-  EXPECT_EQ(f.iconSize, t318::win32::StateIconSize(other));
+  EXPECT_EQ(f.iconSize, IconSize(other));
   EXPECT_EQ(
       Show(RectInParent(shown.Control(L"Button1"))),
       Show(Rect(Px(83, other), Px(4, other), Px(85, other), Px(35, other))));
@@ -442,6 +456,25 @@ TEST_F(WindowDpi, TooltipAtTheScaleSaysTheFileWasCut) {
   EXPECT_GE(client.right, Px(240) + 2 + 2 * Px(4));
   EXPECT_GT(client.bottom, Px(180) + 2 + 2 * Px(4) + Px(13) * 5);
   EXPECT_LT(client.bottom, Px(180) + 2 + 2 * Px(4) + Px(4) + Px(18) * 5 + 6);
+  // The thumbnail is drawn at the screen's pixels, filling its frame: the
+  // drawing's lines reach into the right quarter of it, not only into the
+  // part a 96-dot thumbnail would cover.
+  RedrawWindow(tip, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const int width = Px(240);
+  const int bottom = client.bottom - Px(4) - 1;
+  const int top = bottom - Px(180);
+  const int left = Px(4) + 1 + width * 3 / 4;
+  HDC dc = GetDC(tip);
+  int drawn = 0;
+  const COLORREF tipColour = GetSysColor(COLOR_INFOBK);
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < Px(4) + 1 + width; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (c != RGB(255, 255, 255) && c != tipColour && c != CLR_INVALID)
+        ++drawn;
+    }
+  ReleaseDC(tip, dc);
+  EXPECT_GT(drawn, Px(10)) << "the thumbnail's right quarter is empty";
 }
 
 // t318.exe itself declares that it scales itself: it opens at the default
