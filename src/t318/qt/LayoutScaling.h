@@ -1,7 +1,7 @@
 // The window's layout is in pixels of the layout, not scaled with the
 // resolution the screen reports: only a device pixel ratio the user asks
-// Qt for (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) scales it, and then its
-// icons and thumbnails are drawn at the device's pixels.
+// Qt for (QT_SCALE_FACTOR) scales it, and then its icons and thumbnails are
+// drawn at the device's pixels.
 #pragma once
 
 #include <QtGlobal>
