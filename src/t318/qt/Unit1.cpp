@@ -301,11 +301,14 @@ void TForm1::ShowNodeTip(const QHelpEvent& event) {
     return;
   }
   std::optional<QPixmap>& image = tipImages_[static_cast<std::size_t>(node)];
+  // Drawn again for a screen of another device pixel ratio than the one it
+  // was drawn for.
+  const qreal ratio = nodeTip_->devicePixelRatioF();
+  if (image && !image->isNull() && image->devicePixelRatio() != ratio)
+    image.reset();
   if (!image) {
     const auto thumbnail = NodeTipThumbnail(node);
-    image = thumbnail ? ThumbnailPixmap(*thumbnail, font(),
-                                        nodeTip_->devicePixelRatioF())
-                      : QPixmap();
+    image = thumbnail ? ThumbnailPixmap(*thumbnail, font(), ratio) : QPixmap();
   }
   const QRect itemRect = tree->visualItemRect(item);
   const QRect area(tree->viewport()->mapToGlobal(itemRect.topLeft()),
