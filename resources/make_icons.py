@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the window icon and the three 16 x 16 state icons of t318 as PNG
-for the Qt window and as ICO for the Windows window, from the same pixels.
+"""Writes the window icon and the three state icons of t318 as PNG for the
+Qt window and as ICO for the Windows window, from the same pixels.
+
+Each icon is drawn at every size the window shows it at (the state icons at
+16 x 16 on a screen of 96 dots per inch, 20 at 120, 24 at 144, 32 at 192),
+pixel by pixel with one-pixel edges, so that none is a scaled copy.
 
 Uses the standard library only (zlib + struct), so the images can be made
 again anywhere, byte for byte: python3 resources/make_icons.py
@@ -69,40 +73,63 @@ def write_ico(name, images):
         f.write(header + entries + bodies)
 
 
+# The sizes of the state icons, and of the window icon.
+STATE_SIZES = (16, 20, 24, 32)
+WINDOW_SIZES = (16, 24, 32, 48)
+
+
 def sheets(size, fills, rows, width, slant, tops):
-    """A stack of slanted sheets, the first fill on top; black edges."""
+    """A stack of slanted sheets, the first fill on top; black edges.
+
+    Each sheet is `rows` high and `width` wide; its top row lies `slant`
+    pixels right of its bottom row."""
     img = [[CLEAR] * size for _ in range(size)]
     # Drawn from the bottom sheet up so that upper sheets lie over lower ones.
     for fill, top in reversed(list(zip(fills, tops))):
         for r in range(rows):
-            left = slant * (rows - 1 - r)
+            left = (slant * (rows - 1 - r) + (rows - 1) // 2) // (rows - 1)
             for x in range(left, left + width):
                 edge = r in (0, rows - 1) or x in (left, left + width - 1)
                 img[top + r][x] = BLACK if edge else fill
     return img
 
 
-def state_icon(fill):
-    return sheets(16, [fill] * 3, rows=5, width=12, slant=1, tops=(0, 5, 10))
+def stack(size, fills):
+    """Three sheets filling `size` x `size` as the 16-pixel one fills 16:
+    5 rows each out of 16, slanting 4 pixels over their height."""
+    rows = (5 * size + 8) // 16
+    slant = size // 4
+    return sheets(size, fills, rows=rows, width=size - slant, slant=slant,
+                  tops=(0, rows, 2 * rows))
+
+
+def blank(size):
+    return [[CLEAR] * size for _ in range(size)]
 
 
 def window_icon(size):
     """The window icon: the two layer colours and the window's green."""
     fills = [CYAN, GREEN, GREY]
-    if size == 16:
-        return sheets(16, fills, rows=5, width=12, slant=1, tops=(0, 5, 10))
-    return sheets(32, fills, rows=10, width=22, slant=1, tops=(1, 11, 21))
+    if size == 32:
+        # Drawn before the other sizes, and kept as it was.
+        return sheets(32, fills, rows=10, width=22, slant=9, tops=(1, 11, 21))
+    return stack(size, fills)
 
 
 def main():
-    states = [[[CLEAR] * 16 for _ in range(16)], state_icon(GREY),
-              state_icon(CYAN)]
-    for number, pixels in enumerate(states):
-        write_png("state%d.png" % number, pixels)
-        write_ico("state%d.ico" % number, [pixels])
-    write_png("t318-16.png", window_icon(16))
-    write_png("t318-32.png", window_icon(32))
-    write_ico("t318.ico", [window_icon(16), window_icon(32)])
+    states = [blank, lambda size: stack(size, [GREY] * 3),
+              lambda size: stack(size, [CYAN] * 3)]
+    for number, draw in enumerate(states):
+        images = [draw(size) for size in STATE_SIZES]
+        # state0.png is the 16-pixel one; the others carry their size.
+        write_png("state%d.png" % number, images[0])
+        for size, pixels in zip(STATE_SIZES[1:], images[1:]):
+            write_png("state%d-%d.png" % (number, size), pixels)
+        write_ico("state%d.ico" % number, images)
+    windows = [window_icon(size) for size in WINDOW_SIZES]
+    for size, pixels in zip(WINDOW_SIZES, windows):
+        write_png("t318-%d.png" % size, pixels)
+    write_ico("t318.ico", windows)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "NodeTips.h"
 
 #include <string_view>  // labels
+#include <utility>      // std::move
 
 #include "MyFunc.h"
 #include "NodeText.h"
@@ -23,9 +24,10 @@ std::optional<NodePosition> PositionOf(int node) {
 
 }  // namespace
 
-void NodeTips::Take(const TJGdata& data) {
+void NodeTips::Take(const TJGdata& data, std::u16string note) {
   Clear();
   data_ = &data;
+  note_ = std::move(note);
   census_ = std::make_unique<jwwpicture::Census>(jwwpicture::TakeCensus(data));
 }
 
@@ -34,6 +36,7 @@ void NodeTips::Clear() {
   thumbnails_.reset();
   census_.reset();
   data_ = nullptr;
+  note_.clear();
 }
 
 const jwwpicture::Tally* NodeTips::TallyOf(int node) const {
@@ -58,10 +61,10 @@ std::u16string NodeTips::Text(int node) const {
   const jwwpicture::Tally* tally = TallyOf(node);
   const auto lines = tally ? jwwpicture::CountLines(*tally)
                            : decltype(jwwpicture::CountLines({})){};
-  if (lines.empty())
-    return text + u'\n' + std::u16string(jwwpicture::kEmptyLabel);
+  if (lines.empty()) text += u'\n' + std::u16string(jwwpicture::kEmptyLabel);
   for (const auto& [label, count] : lines)
     text += u'\n' + std::u16string(label) + u' ' + ToStr(count);
+  if (!note_.empty()) text += u'\n' + note_;
   return text;
 }
 

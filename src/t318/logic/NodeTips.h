@@ -32,15 +32,17 @@ struct NodeThumbnail {
 class NodeTips {
  public:
   // Takes the census of `data`, which must outlive this object or stay until
-  // the next Take or Clear.
-  void Take(const TJGdata& data);
+  // the next Take or Clear. A non-empty `note` (why the counts may be short)
+  // ends every node's text as a line of its own.
+  void Take(const TJGdata& data, std::u16string note = {});
   // Forgets the drawing; every node then reads as having nothing on it.
   void Clear();
 
   // The tooltip of the node of that number in tree order: the node's own
   // text, then a line for each category with entities ("線 12") and the
   // total ("合計 20"), or "要素なし" when nothing is on the node; lines end
-  // with '\n' between them. Empty for a number that is no node.
+  // with '\n' between them, then the note given to Take, if any. Empty for
+  // a number that is no node.
   std::u16string Text(int node) const;
 
   // The node's thumbnail, drawn when first asked for and kept; none where
@@ -51,6 +53,7 @@ class NodeTips {
   const jwwpicture::Tally* TallyOf(int node) const;
 
   const TJGdata* data_ = nullptr;
+  std::u16string note_;
   std::unique_ptr<jwwpicture::Census> census_;
   std::unique_ptr<jwwpicture::Thumbnails> thumbnails_;
   std::array<std::unique_ptr<jwwpicture::Picture>, kNodeCount> overlays_;

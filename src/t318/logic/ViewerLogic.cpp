@@ -2,8 +2,11 @@
 // tree, the two tool buttons, OK and closing with the placement file.
 #include "ViewerLogic.h"
 
+#include "JwwReadReport.h"
+#include "JwwTool.h"
 #include "NodeText.h"
 #include "Placement.h"
+#include "ReadNote.h"
 #include "StateIcon.h"
 
 namespace t318 {
@@ -28,10 +31,13 @@ void ViewerLogic::FormShow() {
   widgets_.SetLabelText(u"");
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(AppPath / "JWC_TEMP.TXT");
+  // The tree takes what was read whatever the verdict; only the tooltips
+  // say when the file may not have been read to its end.
+  const jwwgaibu::ReadReport read =
+      jwwgaibu::ReadTempFile(*JG, AppPath / jwwgaibu::kTempFileName);
   JG->S_Init();
   SetTreeView();
-  tips_.Take(*JG);
+  tips_.Take(*JG, ReadNote(read));
 }
 
 void ViewerLogic::FormClose() {

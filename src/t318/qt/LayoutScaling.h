@@ -1,5 +1,7 @@
-// The window's layout is in pixels of the screen, not scaled with its
-// resolution, as on Windows where the program is declared DPI-aware.
+// The window's layout is in pixels of the layout, not scaled with the
+// resolution the screen reports: only a device pixel ratio the user asks
+// Qt for (QT_SCALE_FACTOR) scales it, and then its icons and thumbnails are
+// drawn at the device's pixels.
 #pragma once
 
 #include <QtGlobal>

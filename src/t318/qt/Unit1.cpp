@@ -64,6 +64,11 @@ QTreeWidgetItem* ToItem(TreeNode node) {
   return reinterpret_cast<QTreeWidgetItem*>(static_cast<std::uintptr_t>(node));
 }
 
+// The sizes each icon is drawn at (resources/make_icons.py), the one of a
+// screen of 96 dots per inch first.
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48};
+constexpr int kStateIconSizes[] = {16, 20, 24, 32};
+
 // The node number an item carries, in its data.
 constexpr int kNodeNumberRole = Qt::UserRole;
 
@@ -91,13 +96,18 @@ TForm1::TForm1(QWidget* parent)
   font.setPixelSize(13);
   setFont(font);
 
+  // Every size of the icons, so that each screen gets its own pixels.
   QIcon icon = windowIcon();
-  icon.addFile(QStringLiteral(":/t318/t318-16.png"));
+  for (const int size : kWindowIconSizes)
+    icon.addFile(QStringLiteral(":/t318/t318-%1.png").arg(size));
   setWindowIcon(icon);
 
-  ImageList1 = {QPixmap(QStringLiteral(":/t318/state0.png")),
-                QPixmap(QStringLiteral(":/t318/state1.png")),
-                QPixmap(QStringLiteral(":/t318/state2.png"))};
+  for (std::size_t state = 0; state < ImageList1.size(); ++state)
+    for (const int size : kStateIconSizes)
+      ImageList1[state].push_back(QPixmap(
+          size == kStateIconSizes[0]
+              ? QStringLiteral(":/t318/state%1.png").arg(state)
+              : QStringLiteral(":/t318/state%1-%2.png").arg(state).arg(size)));
 
   // The nodes' tooltips come from the window, not from the items.
   nodeTip_ = new NodeTip(ui_->TreeView1->viewport());
@@ -198,9 +208,11 @@ TreeNode TForm1::AddChildNode(TreeNode parent, int number,
 
 void TForm1::SetNodeIcons(TreeNode node, int normal, int selected) {
   QIcon icon;
-  icon.addPixmap(ImageList1[static_cast<std::size_t>(normal)], QIcon::Normal);
-  icon.addPixmap(ImageList1[static_cast<std::size_t>(selected)],
-                 QIcon::Selected);
+  for (const QPixmap& pixmap : ImageList1[static_cast<std::size_t>(normal)])
+    icon.addPixmap(pixmap, QIcon::Normal);
+  // Selected pixmaps of its own, or Qt would tint the normal ones.
+  for (const QPixmap& pixmap : ImageList1[static_cast<std::size_t>(selected)])
+    icon.addPixmap(pixmap, QIcon::Selected);
   ToItem(node)->setIcon(0, icon);
 }
 
@@ -289,9 +301,14 @@ void TForm1::ShowNodeTip(const QHelpEvent& event) {
     return;
   }
   std::optional<QPixmap>& image = tipImages_[static_cast<std::size_t>(node)];
+  // Drawn again for a screen of another device pixel ratio than the one it
+  // was drawn for.
+  const qreal ratio = nodeTip_->devicePixelRatioF();
+  if (image && !image->isNull() && image->devicePixelRatio() != ratio)
+    image.reset();
   if (!image) {
     const auto thumbnail = NodeTipThumbnail(node);
-    image = thumbnail ? ThumbnailPixmap(*thumbnail, font()) : QPixmap();
+    image = thumbnail ? ThumbnailPixmap(*thumbnail, font(), ratio) : QPixmap();
   }
   const QRect itemRect = tree->visualItemRect(item);
   const QRect area(tree->viewport()->mapToGlobal(itemRect.topLeft()),

@@ -9,6 +9,7 @@
 #include <array>     // the tree's icon list, the tooltips' thumbnails
 #include <memory>    // std::unique_ptr
 #include <optional>  // a tooltip's thumbnail not drawn yet
+#include <vector>    // a state icon's sizes
 
 #include "PlacementSettling.h"
 #include "ViewerLogic.h"
@@ -67,7 +68,8 @@ class TForm1 : public QWidget,
   void ShowNodeTip(const QHelpEvent& event);
 
   std::unique_ptr<Ui::TForm1> ui_;
-  std::array<QPixmap, 3> ImageList1;
+  // The three state icons, each at every size it is drawn at.
+  std::array<std::vector<QPixmap>, 3> ImageList1;
   bool shownOnce_ = false;
 
   // The tree's tooltip, and each node's thumbnail once drawn (null where

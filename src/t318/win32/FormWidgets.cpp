@@ -1,11 +1,12 @@
 // TForm1's side of the window logic: the tree view's nodes, the label, and
-// the outer frame that the placement file holds.
+// the outer frame that the placement file holds, in 96-dot pixels.
 #include <algorithm>  // std::clamp, std::max
 #include <climits>    // INT_MIN, INT_MAX
 #include <cstddef>    // std::size_t
 #include <cstdint>    // std::int64_t, std::uintptr_t
 #include <string>     // std::wstring
 
+#include "LayoutScale.h"
 #include "Unit1.h"
 #include "Workspace.h"
 
@@ -152,13 +153,17 @@ std::size_t Index(PlacementEdge edge) { return static_cast<std::size_t>(edge); }
 
 }  // namespace
 
+// The placement file holds what a program drawn for 96 dots per inch sees
+// when the system stretches it: the frame divided by the monitor's scale
+// when it is read, and multiplied by it when it is set. Only the value set
+// is converted, so that the others stay exactly where they are.
 int TForm1::Outer(PlacementEdge edge) {
   const RECT frame = OuterFrame(Form1);
   const std::int64_t values[] = {frame.left, frame.top,
                                  std::int64_t{frame.right} - frame.left,
                                  std::int64_t{frame.bottom} - frame.top};
-  return static_cast<int>(
-      std::clamp<std::int64_t>(values[Index(edge)], INT_MIN, INT_MAX));
+  return static_cast<int>(std::clamp<std::int64_t>(
+      t318::win32::Unscaled(values[Index(edge)], dpi_), INT_MIN, INT_MAX));
 }
 
 void TForm1::SetOuter(PlacementEdge edge, int value) {
@@ -166,7 +171,7 @@ void TForm1::SetOuter(PlacementEdge edge, int value) {
   std::int64_t values[] = {frame.left, frame.top,
                            std::int64_t{frame.right} - frame.left,
                            std::int64_t{frame.bottom} - frame.top};
-  values[Index(edge)] = value;
+  values[Index(edge)] = t318::win32::Scaled(value, dpi_);
   const int left = ClampCoord(values[0]);
   const int top = ClampCoord(values[1]);
   const int width = ClampSize(values[2], GetSystemMetrics(SM_CXVIRTUALSCREEN));

@@ -1,6 +1,10 @@
 // The Win32 panel control: its window class, painting and forwarding.
 #include "Panel.h"
 
+#include <cstdint>  // std::int64_t
+
+#include "LayoutScale.h"
+
 namespace t318::win32 {
 namespace {
 
@@ -26,7 +30,13 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam,
       HDC dc = BeginPaint(hwnd, &paint);
       RECT client;
       GetClientRect(hwnd, &client);
-      DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+      // One pixel at 96 dots per inch, as wide as the screen's scale makes
+      // it: one edge inside the other.
+      const auto bevel = Scaled(1, static_cast<int>(GetDpiForWindow(hwnd)));
+      for (std::int64_t i = 0; i < bevel; ++i) {
+        DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+        InflateRect(&client, -1, -1);
+      }
       EndPaint(hwnd, &paint);
       return 0;
     }

@@ -7,6 +7,8 @@
 #include <span>       // the dash pattern, the points of a primitive
 #include <vector>     // the points of a dash
 
+#include "LayoutScale.h"
+
 namespace t318::win32 {
 namespace {
 
@@ -222,12 +224,35 @@ void DrawPicture(HDC dc, const jwwpicture::Picture& picture,
   }
 }
 
+namespace {
+
+// The picture with every position and size multiplied by `scale`: drawn at
+// the pixels of a finer screen rather than enlarged from the coarser one.
+jwwpicture::Picture ScaledPicture(const jwwpicture::Picture& picture,
+                                  double scale) {
+  jwwpicture::Picture scaled = picture;
+  for (Point& point : scaled.points) point = {point.x * scale, point.y * scale};
+  for (Primitive& p : scaled.primitives)
+    p.width = static_cast<float>(p.width * scale);
+  for (jwwpicture::TextRun& run : scaled.texts) {
+    run.anchor = {run.anchor.x * scale, run.anchor.y * scale};
+    run.height *= scale;
+    run.width *= scale;
+  }
+  return scaled;
+}
+
+}  // namespace
+
 HBITMAP RenderThumbnail(const NodeThumbnail& thumbnail,
-                        const wchar_t* defaultFont) {
+                        const wchar_t* defaultFont, int dpi) {
+  const int width = static_cast<int>(Scaled(kThumbnailWidth, dpi));
+  const int height = static_cast<int>(Scaled(kThumbnailHeight, dpi));
+  const double scale = static_cast<double>(width) / kThumbnailWidth;
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = kThumbnailWidth;
-  info.bmiHeader.biHeight = -kThumbnailHeight;  // top-down
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -241,9 +266,14 @@ HBITMAP RenderThumbnail(const NodeThumbnail& thumbnail,
     return nullptr;
   }
   const HGDIOBJ old = SelectObject(dc, bitmap);
-  PatBlt(dc, 0, 0, kThumbnailWidth, kThumbnailHeight, WHITENESS);
-  DrawPicture(dc, thumbnail.backdrop, defaultFont);
-  DrawPicture(dc, thumbnail.overlay, defaultFont);
+  PatBlt(dc, 0, 0, width, height, WHITENESS);
+  if (width == kThumbnailWidth) {
+    DrawPicture(dc, thumbnail.backdrop, defaultFont);
+    DrawPicture(dc, thumbnail.overlay, defaultFont);
+  } else {
+    DrawPicture(dc, ScaledPicture(thumbnail.backdrop, scale), defaultFont);
+    DrawPicture(dc, ScaledPicture(thumbnail.overlay, scale), defaultFont);
+  }
   GdiFlush();
   SelectObject(dc, old);
   DeleteDC(dc);

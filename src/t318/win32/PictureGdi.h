@@ -15,9 +15,11 @@ namespace t318::win32 {
 void DrawPicture(HDC dc, const jwwpicture::Picture& picture,
                  const wchar_t* defaultFont);
 
-// A kThumbnailWidth x kThumbnailHeight bitmap: white, the backdrop, then the
-// overlay. The caller owns it (DeleteObject); null if GDI had no room.
+// A bitmap of kThumbnailWidth x kThumbnailHeight at 96 dots per inch, as
+// many more pixels as `dpi` asks for: white, the backdrop, then the overlay,
+// drawn at those pixels (not enlarged). The caller owns it (DeleteObject);
+// null if GDI had no room.
 HBITMAP RenderThumbnail(const NodeThumbnail& thumbnail,
-                        const wchar_t* defaultFont);
+                        const wchar_t* defaultFont, int dpi = 96);
 
 }  // namespace t318::win32

@@ -7,12 +7,14 @@
 #include <algorithm>  // std::max, std::clamp
 #include <cstddef>    // std::size_t
 
+#include "LayoutScale.h"
 #include "PictureGdi.h"
 
 namespace t318::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+// In 96-dot pixels, as every size of the tip.
 constexpr int kPadding = 4;       // inside the border, around the contents
 constexpr int kGap = 4;           // between the text and the thumbnail
 constexpr int kBelowCursor = 20;  // the tip's top under the pointer
@@ -55,8 +57,29 @@ TreeTip::~TreeTip() {
     SetWindowLongPtrW(popup_, GWLP_USERDATA, 0);
     DestroyWindow(popup_);
   }
-  for (HBITMAP bitmap : thumbnails_)
+  ForgetThumbnails();
+}
+
+void TreeTip::ForgetThumbnails() {
+  Hide();
+  bitmap_ = nullptr;
+  for (HBITMAP& bitmap : thumbnails_) {
     if (bitmap) DeleteObject(bitmap);
+    bitmap = nullptr;
+  }
+}
+
+void TreeTip::SetLook(HFONT font, int dpi) {
+  font_ = font;
+  if (UsableDpi(dpi) == dpi_) return;
+  dpi_ = UsableDpi(dpi);
+  ForgetThumbnails();
+}
+
+int TreeTip::Px(int v) const { return static_cast<int>(Scaled(v, dpi_)); }
+
+SIZE TreeTip::ThumbnailSize() const {
+  return {Px(kThumbnailWidth), Px(kThumbnailHeight)};
 }
 
 void TreeTip::Hide() {
@@ -144,7 +167,7 @@ HBITMAP TreeTip::Thumbnail(int node) {
   HBITMAP& bitmap = thumbnails_[static_cast<std::size_t>(node)];
   if (!bitmap) {
     if (const auto thumbnail = logic_.NodeTipThumbnail(node))
-      bitmap = RenderThumbnail(*thumbnail, kDefaultFont);
+      bitmap = RenderThumbnail(*thumbnail, kDefaultFont, dpi_);
   }
   return bitmap;
 }
@@ -171,12 +194,15 @@ void TreeTip::Show(HTREEITEM item, POINT client) {
   const SIZE textSize = TextSize();
   SIZE content = textSize;
   if (bitmap_) {
-    content.cx = std::max<LONG>(content.cx, kThumbnailWidth + 2);
-    content.cy += kGap + kThumbnailHeight + 2;
+    const SIZE thumbnail = ThumbnailSize();
+    content.cx = std::max<LONG>(content.cx, thumbnail.cx + 2);
+    content.cy += Px(kGap) + thumbnail.cy + 2;
   }
-  RECT frame = {0, 0, content.cx + 2 * kPadding, content.cy + 2 * kPadding};
-  AdjustWindowRectEx(&frame, WS_POPUP | WS_BORDER, FALSE,
-                     WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+  RECT frame = {0, 0, content.cx + 2 * Px(kPadding),
+                content.cy + 2 * Px(kPadding)};
+  AdjustWindowRectExForDpi(&frame, WS_POPUP | WS_BORDER, FALSE,
+                           WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+                           static_cast<UINT>(dpi_));
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
 
@@ -188,10 +214,10 @@ void TreeTip::Show(HTREEITEM item, POINT client) {
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  int top = at.y + kBelowCursor;
-  if (top + height > work.bottom) top = at.y - height - kPadding;
+  int top = at.y + Px(kBelowCursor);
+  if (top + height > work.bottom) top = at.y - height - Px(kPadding);
   const int left = std::max<int>(
-      work.left, std::min<int>(at.x + kRightOfCursor,
+      work.left, std::min<int>(at.x + Px(kRightOfCursor),
                                static_cast<int>(work.right) - width));
   top = std::max<int>(work.top, top);
 
@@ -210,24 +236,26 @@ void TreeTip::Paint(HDC dc) const {
   const HGDIOBJ oldFont = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
-  RECT text = {kPadding, kPadding, client.right - kPadding,
-               client.bottom - kPadding};
+  const int padding = Px(kPadding);
+  RECT text = {padding, padding, client.right - padding,
+               client.bottom - padding};
   const int textHeight = DrawTextW(
       dc, text_.c_str(), static_cast<int>(text_.size()), &text, kTextFormat);
   SelectObject(dc, oldFont);
   if (!bitmap_) return;
 
   // The thumbnail in a thin frame under the text.
-  const int left = kPadding;
-  const int top = kPadding + textHeight + kGap;
+  const SIZE thumbnail = ThumbnailSize();
+  const int left = padding;
+  const int top = padding + textHeight + Px(kGap);
   HBRUSH frame = CreateSolidBrush(kFrame);
-  const RECT border = {left, top, left + kThumbnailWidth + 2,
-                       top + kThumbnailHeight + 2};
+  const RECT border = {left, top, left + thumbnail.cx + 2,
+                       top + thumbnail.cy + 2};
   FrameRect(dc, &border, frame);
   DeleteObject(frame);
   HDC source = CreateCompatibleDC(dc);
   const HGDIOBJ old = SelectObject(source, bitmap_);
-  BitBlt(dc, left + 1, top + 1, kThumbnailWidth, kThumbnailHeight, source, 0, 0,
+  BitBlt(dc, left + 1, top + 1, thumbnail.cx, thumbnail.cy, source, 0, 0,
          SRCCOPY);
   SelectObject(source, old);
   DeleteDC(source);

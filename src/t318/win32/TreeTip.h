@@ -32,6 +32,11 @@ class TreeTip {
 
   void Hide();
 
+  // The tip's look at a screen's dots per inch: its text in `font`, its
+  // margins and thumbnail scaled from their 96-dot sizes. The thumbnails
+  // drawn so far are drawn again at the new size when next shown.
+  void SetLook(HFONT font, int dpi);
+
  private:
   static LRESULT CALLBACK TreeProc(HWND hwnd, UINT message, WPARAM wParam,
                                    LPARAM lParam, UINT_PTR id, DWORD_PTR self);
@@ -43,12 +48,16 @@ class TreeTip {
   void Track() const;
   void Show(HTREEITEM item, POINT client);
   HBITMAP Thumbnail(int node);
+  void ForgetThumbnails();
+  int Px(int v) const;
+  SIZE ThumbnailSize() const;
   SIZE TextSize() const;
   void Paint(HDC dc) const;
 
   HWND tree_ = nullptr;
   HWND popup_ = nullptr;
   HFONT font_ = nullptr;
+  int dpi_ = 96;
   ViewerLogic& logic_;
   HTREEITEM shown_ = nullptr;  // the node whose tip is up, if any
   std::wstring text_;

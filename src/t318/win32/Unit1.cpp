@@ -9,6 +9,7 @@
 #include <string>     // std::wstring
 
 #include "DialogKeys.h"
+#include "LayoutScale.h"
 #include "Panel.h"
 #include "Resource.h"
 #include "ToolButton.h"
@@ -16,6 +17,10 @@
 
 namespace {
 
+using t318::win32::Scaled;
+using t318::win32::UsableDpi;
+
+// Every size here is in pixels at 96 dots per inch (Px() scales it).
 constexpr COLORREF kMoneyGreen = RGB(192, 220, 192);
 constexpr SIZE kDesignClient = {463, 377};
 constexpr int kPanel2Height = 41;
@@ -23,7 +28,6 @@ constexpr int kLabelHeight = 16;
 constexpr int kBevel = 1;
 constexpr int kFontHeight = 13;
 constexpr int kTreeIndent = 20;
-constexpr int kIconSize = 16;
 
 constexpr wchar_t kFormClass[] = L"TForm1";
 // Every control carries its component name, as a global atom, under this
@@ -79,16 +83,17 @@ void RemoveName(HWND control) {
   if (atom) GlobalDeleteAtom(atom);
 }
 
-HICON LoadIconSized(HINSTANCE instance, int width, int height) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_T318),
-                                       IMAGE_ICON, width, height, LR_SHARED));
+HICON LoadIconSized(HINSTANCE instance, int id, int size, UINT flags = 0) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(id),
+                                       IMAGE_ICON, size, size, flags));
 }
 
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance)
     : t318::ViewerLogic(static_cast<t318::ViewerWidgets&>(*this),
-                        t318::sys::ExecutablePath().value_or({})) {
+                        t318::sys::ExecutablePath().value_or({})),
+      instance_(instance) {
   t318::win32::RegisterPanelClass(instance);
   t318::win32::RegisterToolButtonClass(instance);
   WNDCLASSEXW form = {};
@@ -97,26 +102,32 @@ TForm1::TForm1(HINSTANCE instance)
   form.lpfnWndProc = FormProc;
   form.hInstance = instance;
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  form.hIcon = LoadIconSized(instance, GetSystemMetrics(SM_CXICON),
-                             GetSystemMetrics(SM_CYICON));
-  form.hIconSm = LoadIconSized(instance, GetSystemMetrics(SM_CXSMICON),
-                               GetSystemMetrics(SM_CYSMICON));
+  const UINT systemDpi = GetDpiForSystem();
+  form.hIcon =
+      LoadIconSized(instance, IDI_T318,
+                    GetSystemMetricsForDpi(SM_CXICON, systemDpi), LR_SHARED);
+  form.hIconSm =
+      LoadIconSized(instance, IDI_T318,
+                    GetSystemMetricsForDpi(SM_CXSMICON, systemDpi), LR_SHARED);
   form.lpszClassName = kFormClass;
   RegisterClassExW(&form);
 
   background_ = CreateSolidBrush(kMoneyGreen);
-  font_ = CreateFontW(-kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 
+  // The design size at the scale of the primary monitor, where the window
+  // opens before its placement moves it.
   constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT frame = {0, 0, kDesignClient.cx, kDesignClient.cy};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
+  const int dpi = UsableDpi(static_cast<int>(systemDpi));
+  RECT frame = {0, 0, static_cast<LONG>(Scaled(kDesignClient.cx, dpi)),
+                static_cast<LONG>(Scaled(kDesignClient.cy, dpi))};
+  AdjustWindowRectExForDpi(&frame, style, FALSE, 0, systemDpi);
   CreateWindowExW(0, kFormClass, L"t318 - レイヤ状態を見る", style,
                   CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                   frame.bottom - frame.top, nullptr, nullptr, instance, this);
   if (!Form1) return;
-  CreateControls(instance);
+  dpi_ = UsableDpi(static_cast<int>(GetDpiForWindow(Form1)));
+  CreateControls();
+  ApplyDpi();
   Relayout();
 }
 
@@ -124,10 +135,15 @@ TForm1::~TForm1() {
   if (Form1) DestroyWindow(Form1);
   if (ImageList1) ImageList_Destroy(ImageList1);
   if (font_) DeleteObject(font_);
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
   if (background_) DeleteObject(background_);
 }
 
-void TForm1::CreateControls(HINSTANCE instance) {
+int TForm1::Px(int v) const { return static_cast<int>(Scaled(v, dpi_)); }
+
+void TForm1::CreateControls() {
+  HINSTANCE instance = instance_;
   constexpr DWORD panelStyle =
       WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
   // Panel1 before Panel2: the tree comes first in the tab order.
@@ -171,27 +187,54 @@ void TForm1::CreateControls(HINSTANCE instance) {
                {Button2, L"Button2"},
                {LabelM, L"LabelM"},
                {TreeView1, L"TreeView1"}};
-  for (const auto& n : names) {
-    SetName(n.control, n.name);
-    if (n.control != Form1)
-      SendMessageW(n.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_),
-                   FALSE);
-  }
+  for (const auto& n : names) SetName(n.control, n.name);
+  tip_ = std::make_unique<t318::win32::TreeTip>(instance, TreeView1, Form1,
+                                                nullptr, *this);
+}
 
-  ImageList1 =
-      ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 3, 0);
+// Made again whenever the window's dots per inch change: the old font and
+// icon list go once the controls hold the new ones.
+void TForm1::ApplyDpi() {
+  HFONT font =
+      CreateFontW(-Px(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+  for (HWND control : {Panel1, Panel2, SpeedButton1, SpeedButton2, Button1,
+                       Button2, LabelM, TreeView1})
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (tip_) tip_->SetLook(font, dpi_);
+  if (font_) DeleteObject(font_);
+  font_ = font;
+
+  // Each size of the state icons is drawn on its own; none is stretched.
+  const int iconSize = t318::win32::StateIconSize(dpi_);
+  HIMAGELIST list =
+      ImageList_Create(iconSize, iconSize, ILC_COLOR32 | ILC_MASK, 3, 0);
   for (const int id : {IDI_STATE0, IDI_STATE1, IDI_STATE2}) {
-    const auto icon = static_cast<HICON>(LoadImageW(
-        instance, MAKEINTRESOURCEW(id), IMAGE_ICON, kIconSize, kIconSize, 0));
-    ImageList_AddIcon(ImageList1, icon);
+    const HICON icon = LoadIconSized(instance_, id, iconSize);
+    ImageList_AddIcon(list, icon);
     if (icon) DestroyIcon(icon);
   }
-  TreeView_SetImageList(TreeView1, ImageList1, TVSIL_NORMAL);
+  TreeView_SetImageList(TreeView1, list, TVSIL_NORMAL);
   // The same list serves as the state icons, though no node is given one.
-  TreeView_SetImageList(TreeView1, ImageList1, TVSIL_STATE);
-  TreeView_SetIndent(TreeView1, kTreeIndent);
-  tip_ = std::make_unique<t318::win32::TreeTip>(instance, TreeView1, Form1,
-                                                font_, *this);
+  TreeView_SetImageList(TreeView1, list, TVSIL_STATE);
+  if (ImageList1) ImageList_Destroy(ImageList1);
+  ImageList1 = list;
+  TreeView_SetIndent(TreeView1, Px(kTreeIndent));
+  // The rows' height follows the new font and icons.
+  TreeView_SetItemHeight(TreeView1, -1);
+
+  const UINT dpi = static_cast<UINT>(dpi_);
+  const HICON big = LoadIconSized(instance_, IDI_T318,
+                                  GetSystemMetricsForDpi(SM_CXICON, dpi));
+  const HICON small = LoadIconSized(instance_, IDI_T318,
+                                    GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+  SendMessageW(Form1, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(Form1, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (bigIcon_) DestroyIcon(bigIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  bigIcon_ = big;
+  smallIcon_ = small;
 }
 
 // Panel2 along the bottom, Panel1 above it; inside Panel1's bevel LabelM
@@ -202,20 +245,23 @@ void TForm1::Relayout() {
   GetClientRect(Form1, &client);
   const int width = client.right;
   const int height = client.bottom;
-  const int upper = std::max(0, height - kPanel2Height);
-  MoveWindow(Panel2, 0, height - kPanel2Height, width, kPanel2Height, TRUE);
+  const int panel2Height = Px(kPanel2Height);
+  const int bevel = Px(kBevel);
+  const int labelHeight = Px(kLabelHeight);
+  const int upper = std::max(0, height - panel2Height);
+  MoveWindow(Panel2, 0, height - panel2Height, width, panel2Height, TRUE);
   MoveWindow(Panel1, 0, 0, width, upper, TRUE);
 
-  const int innerWidth = std::max(0, width - 2 * kBevel);
-  const int innerHeight = std::max(0, upper - 2 * kBevel);
-  MoveWindow(LabelM, kBevel, kBevel + innerHeight - kLabelHeight, innerWidth,
-             kLabelHeight, TRUE);
-  MoveWindow(TreeView1, kBevel, kBevel, innerWidth,
-             std::max(0, innerHeight - kLabelHeight), TRUE);
+  const int innerWidth = std::max(0, width - 2 * bevel);
+  const int innerHeight = std::max(0, upper - 2 * bevel);
+  MoveWindow(LabelM, bevel, bevel + innerHeight - labelHeight, innerWidth,
+             labelHeight, TRUE);
+  MoveWindow(TreeView1, bevel, bevel, innerWidth,
+             std::max(0, innerHeight - labelHeight), TRUE);
 
   for (const ButtonSpec& b : kButtons)
-    MoveWindow(GetDlgItem(Panel2, b.id), b.left, kButtonTop, b.width,
-               kButtonHeight, TRUE);
+    MoveWindow(GetDlgItem(Panel2, b.id), Px(b.left), Px(kButtonTop),
+               Px(b.width), Px(kButtonHeight), TRUE);
 }
 
 LRESULT CALLBACK TForm1::FormProc(HWND hwnd, UINT message, WPARAM wParam,
@@ -243,6 +289,20 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Relayout();
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale (or the scale changed): the
+      // layout at the new scale, in the frame the system suggests for it.
+      dpi_ = UsableDpi(HIWORD(wParam));
+      ApplyDpi();
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(Form1, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left,
+                   suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      Relayout();
+      InvalidateRect(Form1, nullptr, TRUE);
+      return 0;
+    }
     case WM_SHOWWINDOW:
       // Shown for the first time: placed, and the tree filled, before the
       // window appears.

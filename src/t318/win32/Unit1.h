@@ -36,8 +36,12 @@ class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
                                    LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void CreateControls(HINSTANCE instance);
+  void CreateControls();
+  // The font, icons and tree indent at the window's dots per inch.
+  void ApplyDpi();
   void Relayout();
+  // A size of the layout (96-dot pixels) at the window's dots per inch.
+  int Px(int v) const;
   void Command(int id);
   bool PressAccelerator(wchar_t key);
 
@@ -72,6 +76,10 @@ class TForm1 : private t318::ViewerWidgets, public t318::ViewerLogic {
   HWND TreeView1 = nullptr;
   HIMAGELIST ImageList1 = nullptr;
 
+  HINSTANCE instance_ = nullptr;
+  // The dots per inch of the monitor the window is on, as the system last
+  // told it; every size of the layout is multiplied by dpi_ / 96.
+  int dpi_ = 96;
   HFONT font_ = nullptr;
   HBRUSH background_ = nullptr;
   HICON bigIcon_ = nullptr;

@@ -21,10 +21,11 @@ QString Beside(const QString& name) {
 QString TempFile() { return Beside(QStringLiteral("JWC_TEMP.TXT")); }
 QString DatFile() { return Beside(QStringLiteral("gui_tip_test.dat")); }
 
-// Group 0 "平面": layer 1 "壁" with two lines and a circle, layer 2 with a
-// text; group 3 layer F with a solid.
+// A header line, then group 0 "平面": layer 1 "壁" with two lines and a
+// circle, layer 2 with a text; group 3 layer F with a solid.
 const QByteArray kDrawing =
     "\xEF\xBB\xBF"
+    "hk 0\r\n"
     "lg0\r\nlgn平面\r\n"
     "ly1\r\nlyn壁\r\n"
     "0 0 100 0\r\n"
@@ -181,6 +182,23 @@ class NodeTipTest : public QObject {
     RestAt(tree, NodeCentre(tree, 0));
     QTest::keyClick(tree, Qt::Key_Down);
     QVERIFY(!tip->isVisible());
+  }
+
+  // Scaled by QT_SCALE_FACTOR (the scale runs of this test), the thumbnail
+  // is drawn at the screen's pixels: 360 x 270 of them at 1.5, shown at
+  // the 240 x 180 of the layout.
+  void thumbnailAtScaleFactor() {
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    if (factor <= 1.0) QSKIP("runs with QT_SCALE_FACTOR above 1");
+    QVERIFY(Open(&kDrawing));
+    RestAt(tree, NodeCentre(tree, 2));
+    QVERIFY(tip->isVisible());
+    const QPixmap image = tip->Image();
+    QCOMPARE(image.devicePixelRatio(), factor);
+    QCOMPARE(image.size(), (QSizeF(240, 180) * factor).toSize());
+    QCOMPARE(image.deviceIndependentSize(), QSizeF(240, 180));
+    QVERIFY(OverlayPixels(image.toImage()) > 0);
+    QVERIFY(tip->width() > 240 && tip->height() > 180);
   }
 
   // Without a temp file a node's tip says only that nothing is on it.

@@ -2,6 +2,7 @@
 // JWC_TEMP.TXT, the tool buttons, OK and Escape, and the placement file.
 // The window reads and writes its files beside the running program, so each
 // test writes them beside this test program and removes them afterwards.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
-
 
 #include "LayoutScaling.h"
 #include "Unit1.h"
@@ -476,6 +476,62 @@ class Unit1Test : public QObject {
     QCOMPARE(form.devicePixelRatio(), 1.0);
     const auto* ok = form.findChild<QPushButton*>(QStringLiteral("Button1"));
     QCOMPARE(ok->size() * form.devicePixelRatio(), QSize(85, 35));
+  }
+
+  // Scaled by QT_SCALE_FACTOR (the scale runs of this test), the layout
+  // keeps its sizes in the window's own pixels, nothing is cut off, and the
+  // icons give the pixels drawn for the screen's: 24 x 24 at 1.5, 32 x 32
+  // at 2, for the normal and the selected look alike.
+  void layoutAtScaleFactor() {
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    if (factor <= 1.0) QSKIP("runs with QT_SCALE_FACTOR above 1");
+    QVERIFY(WriteBytes(TempFile(), "hk 0\r\nlg0 1\r\nly0 11\r\n"));
+    TForm1 form;
+    QVERIFY(Show(form));
+    QCOMPARE(form.devicePixelRatio(), factor);
+    QCOMPARE(form.frameGeometry(), QRect(50, 50, 320, 240));
+    QCOMPARE(form.font().pixelSize(), 13);
+    const struct {
+      const char* name;
+      QSize size;
+    } buttons[] = {{"SpeedButton1", {35, 35}},
+                   {"SpeedButton2", {35, 35}},
+                   {"Button1", {85, 35}}};
+    for (const auto& b : buttons) {
+      auto* button = form.findChild<QAbstractButton*>(QLatin1String(b.name));
+      QVERIFY2(button, b.name);
+      QCOMPARE(button->size(), b.size);
+      const QString text = button->text().remove(u'&');
+      QVERIFY2(button->fontMetrics().horizontalAdvance(text) < b.size.width(),
+               b.name);
+      QVERIFY2(button->fontMetrics().height() < b.size.height(), b.name);
+    }
+
+    QTreeWidget* tree = Tree(form);
+    QCOMPARE(tree->iconSize(), QSize(16, 16));
+    const int drawn = factor >= 2.0 ? 32 : factor >= 1.5 ? 24 : 20;
+    const struct {
+      int node;
+      int state;
+    } nodes[] = {{0, 1}, {1, 2}};
+    for (const auto& n : nodes) {
+      QTreeWidgetItemIterator it(tree);
+      for (int i = 0; i < n.node; ++i) ++it;
+      QVERIFY(tree->visualItemRect(*it).height() >= 16);
+      const QImage expected =
+          QImage(
+              QStringLiteral(":/t318/state%1-%2.png").arg(n.state).arg(drawn))
+              .convertToFormat(QImage::Format_ARGB32);
+      for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+        const QPixmap shown =
+            (*it)->icon(0).pixmap(QSize(16, 16), factor, mode);
+        QCOMPARE(shown.size(), QSize(drawn, drawn));
+        QVERIFY(shown.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                expected);
+      }
+    }
+    form.close();
+    QCOMPARE(ReadBytes(DatFile()), PlacementBytes(50, 50, 320, 240));
   }
 
   // The extreme values that ToInt can give stay safe: the window is no

@@ -474,10 +474,11 @@ TEST(Window, ShowsEveryGroupAndLayerWithItsIcon) {
   EXPECT_EQ(viewer.Focus(), viewer.tree());
 }
 
-// Group 0 "平面": layer 1 "壁" with two lines and a circle, layer 2 with a
-// text; layer 0 empty.
+// A header line, then group 0 "平面": layer 1 "壁" with two lines and a
+// circle, layer 2 with a text; layer 0 empty.
 constexpr const char* kTipDrawing =
     "\xEF\xBB\xBF"
+    "hk 0\r\n"
     "lg0\r\nlgn平面\r\n"
     "ly1\r\nlyn壁\r\n"
     "0 0 100 0\r\n"
