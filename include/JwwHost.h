@@ -70,6 +70,15 @@ struct ChangeRow {
   ChangeCounts counts;  ///< what happened there
 };
 
+/// What became of one entity.
+enum class EntityChange : unsigned char {
+  None,     ///< the entry names no stored entity
+  Kept,     ///< the same record is on the other side
+  Changed,  ///< paired with a record that differs
+  Added,    ///< only after
+  Removed,  ///< only before
+};
+
 /// What changed between two drawings, entity by entity.
 ///
 /// Entities are matched within one layer (group and layer) and one kind.
@@ -84,6 +93,12 @@ struct Comparison {
   /// of, ordered by group, layer, then kind.
   std::vector<ChangeRow> rows;
   ChangeCounts total;  ///< all rows added up
+  /// What became of each entity of the drawing before, by its position in
+  /// `EntNo`: kept, changed or removed.
+  std::vector<EntityChange> before;
+  /// What each entity of the drawing after is, by its position in `EntNo`:
+  /// kept, changed or added.
+  std::vector<EntityChange> after;
 };
 
 /// Compares the entities of `before` and `after` (see `Comparison`).

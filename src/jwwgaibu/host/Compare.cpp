@@ -90,8 +90,22 @@ std::vector<Item> ItemsOf(const TJGdata& d) {
   return items;
 }
 
+// Marks the items left unpaired: the first `changed` of them in the order
+// of EntNo as changed, the rest as `rest`.
+void MarkUnpaired(Item* first, Item* last, std::size_t changed,
+                  EntityChange rest, std::vector<EntityChange>& fates) {
+  std::vector<int> positions;
+  for (Item* p = first; p != last; ++p)
+    if (!p->paired) positions.push_back(p->position);
+  std::sort(positions.begin(), positions.end());
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    fates[static_cast<std::size_t>(positions[k])] =
+        k < changed ? EntityChange::Changed : rest;
+}
+
 // Pairs the equal records of one place, then counts the rest.
-ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd) {
+ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd,
+                        Comparison& result) {
   ChangeCounts counts;
   Item* run = a;
   for (Item* x = b; x != bEnd; ++x) {
@@ -99,6 +113,10 @@ ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd) {
     for (Item* y = run; y != aEnd && y->hash == x->hash; ++y) {
       if (y->paired || !SameRecord(x->kind, x->record, y->record)) continue;
       x->paired = y->paired = true;
+      result.before[static_cast<std::size_t>(x->position)] =
+          EntityChange::Kept;
+      result.after[static_cast<std::size_t>(y->position)] =
+          EntityChange::Kept;
       ++counts.kept;
       break;
     }
@@ -112,6 +130,10 @@ ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd) {
   counts.changed = std::min(left, right);
   counts.removed = left - counts.changed;
   counts.added = right - counts.changed;
+  if (left != 0) MarkUnpaired(b, bEnd, counts.changed, EntityChange::Removed,
+                              result.before);
+  if (right != 0) MarkUnpaired(a, aEnd, counts.changed, EntityChange::Added,
+                               result.after);
   return counts;
 }
 
@@ -138,6 +160,8 @@ ChangeCounts& ChangeCounts::operator+=(const ChangeCounts& more) {
 Comparison CompareDrawings(const TJGdata& before, const TJGdata& after) {
   std::vector<Item> b = ItemsOf(before), a = ItemsOf(after);
   Comparison result;
+  result.before.assign(EntityOrder(before).size(), EntityChange::None);
+  result.after.assign(EntityOrder(after).size(), EntityChange::None);
   auto bi = b.begin(), ai = a.begin();
   while (bi != b.end() || ai != a.end()) {
     const bool fromBefore =
@@ -151,7 +175,7 @@ Comparison CompareDrawings(const TJGdata& before, const TJGdata& after) {
     row.counts = CountPlace(b.data() + (bi - b.begin()),
                             b.data() + (bEnd - b.begin()),
                             a.data() + (ai - a.begin()),
-                            a.data() + (aEnd - a.begin()));
+                            a.data() + (aEnd - a.begin()), result);
     result.total += row.counts;
     result.rows.push_back(row);
     bi = bEnd;

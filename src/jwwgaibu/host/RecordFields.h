@@ -14,7 +14,9 @@ void VisitFields(const TJwwEntAttr& a, const TJwwEntAttr& b, F&& f) {
 template <class F>
 void VisitFields(const TJwwEntLine& e, const TJwwEntLine& o, F&& f) {
   VisitFields(e.att, o.att, f);
-  f(e.CrvNo, o.CrvNo), f(e.x1, o.x1), f(e.y1, o.y1), f(e.x2, o.x2), f(e.y2, o.y2);
+  // The host numbers the curves of a command file itself: what a line
+  // carries is whether it belongs to a curve, not which number that has.
+  f(e.CrvNo > 0 ? 1 : 0, o.CrvNo > 0 ? 1 : 0), f(e.x1, o.x1), f(e.y1, o.y1), f(e.x2, o.x2), f(e.y2, o.y2);
 }
 template <class F>
 void VisitFields(const TJwwEntCircle& e, const TJwwEntCircle& o, F&& f) {

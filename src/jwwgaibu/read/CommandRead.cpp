@@ -161,7 +161,13 @@ std::string CommandVerdictReason(const CommandReport& c) {
     case CommandVerdict::Whole:
       break;
   }
-  std::string reason = VerdictReason(r);
+  std::string reason = "read to its end";
+  if (r.brokenAtEnd)
+    reason = "the last line (" + std::to_string(r.lastLine) +
+             ") ends in a character cut off";
+  else if (!r.endsWithBreak)
+    reason = "the last line (" + std::to_string(r.lastLine) +
+             ") ends without a line break";
   if (!c.encodingAsExpected)
     reason += std::string("; it came in ") +
               std::string(EncodingName(r.encoding)) + ", written for " +
