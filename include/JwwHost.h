@@ -109,9 +109,10 @@ ChangeCounts KindCounts(const Comparison& comparison, int kind);
 
 /// The comparison as a table of UTF-8 text, one line per layer and kind
 /// ("layer 0-4  line  kept 12  changed 0  added 0  removed 3"), the
-/// layer's name after its number, then a line of totals.
+/// layer's name after its number, then a line of totals. With
+/// `changesOnly`, the rows where everything was kept are left out.
 std::string DescribeComparison(const Comparison& comparison,
-                               const TJGdata& names);
+                               const TJGdata& names, bool changesOnly = false);
 
 /// The drawing as the lines of a temp file: the header, the group and layer
 /// lines, the host's current settings, the indexed points and every entity

@@ -42,6 +42,8 @@ Parsed ParseOptions(const std::vector<NativeString>& args) {
     } else if (a == "--svg" || a == "--out") {
       if (k + 1 >= args.size()) return {std::nullopt, a + " needs a file"};
       (a == "--svg" ? o.svg : o.out) = std::filesystem::path(args[++k]);
+    } else if (a == "--changes") {
+      o.changesOnly = true;
     } else if (a == "--timeout") {
       const auto v = value("--timeout");
       double seconds = 0;

@@ -220,7 +220,7 @@ int Run(const Options& o) {
   Say(std::string("the host ") +
       (o.takes == jwwgaibu::Takes::Adds ? "adds" : "replaces") + ": " +
       Entities(after) + " after");
-  jwwgaibu::Print(stdout, jwwgaibu::DescribeComparison(change, after));
+  jwwgaibu::Print(stdout, jwwgaibu::DescribeComparison(change, after, o.changesOnly));
   return WriteOutputs(o, before, after, change);
 }
 

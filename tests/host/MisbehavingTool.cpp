@@ -11,6 +11,10 @@
 #include <string>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>  // RaiseException
+#endif
+
 #include "JwwTool.h"
 
 namespace {
@@ -28,7 +32,14 @@ int main(int argc, char** argv) {
   const auto out = folder / "JWC_TEMP_OUT.TXT";
   std::printf("misbehaving tool: %s\n", mode.c_str());
   std::fflush(stdout);
-  if (mode == "crash") std::abort();
+  if (mode == "crash") {
+#ifdef _WIN32
+    // abort() ends with status 3 on Windows; an unhandled exception is what
+    // a crash looks like there.
+    ::RaiseException(0xC0000005u, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+#endif
+    std::abort();
+  }
   if (mode == "hang")
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
   if (mode == "fail") {

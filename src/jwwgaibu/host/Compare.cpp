@@ -192,7 +192,7 @@ ChangeCounts KindCounts(const Comparison& comparison, int kind) {
 }
 
 std::string DescribeComparison(const Comparison& comparison,
-                               const TJGdata& names) {
+                               const TJGdata& names, bool changesOnly) {
   std::string out;
   const auto counts = [](const ChangeCounts& c) {
     return "kept " + std::to_string(c.kept) + "  changed " +
@@ -200,6 +200,7 @@ std::string DescribeComparison(const Comparison& comparison,
            "  removed " + std::to_string(c.removed);
   };
   for (const ChangeRow& row : comparison.rows) {
+    if (changesOnly && row.counts.Unchanged()) continue;
     std::string place = "layer " + Hex(row.group) + "-" + Hex(row.layer);
     if (detail::IsGroup(row.group) && detail::IsLayer(row.layer)) {
       const std::u16string& name =
