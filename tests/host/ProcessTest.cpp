@@ -54,9 +54,15 @@ TEST(ProcessTest, ArgumentsReachTheToolThroughTheHostAsGiven) {
   EXPECT_EQ(end->code, 0);
   std::string shown = testsupport::ReadFile(output);
   std::erase(shown, '\r');
-  for (const char* g : given)
-    EXPECT_NE(shown.find(std::string("  | ") + g + "\n"), std::string::npos)
+  for (std::string g : given) {
+#ifdef _WIN32
+    // The tool's narrow arguments, and so what it prints, are in the ANSI
+    // code page (932 in the tests).
+    if (g == "日本語") g = "\x93\xFA\x96\x7B\x8C\xEA";
+#endif
+    EXPECT_NE(shown.find("  | " + g + "\n"), std::string::npos)
         << g << " in\n" << shown;
+  }
 }
 
 TEST(ProcessTest, AProgramThatCannotBeStartedGivesTheSystemsReason) {

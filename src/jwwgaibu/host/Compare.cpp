@@ -4,6 +4,7 @@
 #include <bit>          // std::bit_cast
 #include <cstdint>      // std::uint64_t
 #include <string>       // std::string, std::u16string
+#include <map>          // the places outside the usual layers
 #include <tuple>        // std::tie
 #include <type_traits>  // std::is_same_v
 #include <vector>       // the entities of each side
@@ -17,16 +18,57 @@
 namespace jwwgaibu {
 namespace {
 
-// One entity of one side: where it lies, the hash of its fields, its
-// position in EntNo and its record.
+// One entity of one side: the hash of its fields, its record and its
+// position in EntNo.
 struct Item {
-  int group = 0, layer = 0, kind = 0;
   std::uint64_t hash = 0;
-  int position = 0;
   const void* record = nullptr;
+  int position = 0;
   bool paired = false;
+};
 
-  auto Place() const { return std::tie(group, layer, kind); }
+// A layer and kind.
+struct Place {
+  int group = 0, layer = 0, kind = 0;
+  auto Tie() const { return std::tie(group, layer, kind); }
+};
+
+// Dense numbers for the places: those of layers 0-0 to F-F by number, the
+// few others (a group or layer outside 0..15) after them.
+class Places {
+ public:
+  static constexpr std::uint32_t kUsual = kLayerCount * (kEntKindCount + 1);
+
+  std::uint32_t Id(int group, int layer, int kind) {
+    if (detail::IsGroup(group) && detail::IsLayer(layer))
+      return static_cast<std::uint32_t>(
+          detail::LayerIndex(group, layer) * (kEntKindCount + 1) + kind);
+    const auto [at, added] = others_.try_emplace(
+        std::tuple(group, layer, kind),
+        kUsual + static_cast<std::uint32_t>(others_.size()));
+    if (added) otherPlaces_.push_back(Place{group, layer, kind});
+    return at->second;
+  }
+  std::uint32_t Count() const {
+    return kUsual + static_cast<std::uint32_t>(otherPlaces_.size());
+  }
+  Place Of(std::uint32_t id) const {
+    if (id >= kUsual) return otherPlaces_[id - kUsual];
+    const int kind = static_cast<int>(id % (kEntKindCount + 1));
+    const int layer = static_cast<int>(id / (kEntKindCount + 1));
+    return Place{layer / kLayersPerGroup, layer % kLayersPerGroup, kind};
+  }
+
+ private:
+  std::map<std::tuple<int, int, int>, std::uint32_t> others_;
+  std::vector<Place> otherPlaces_;
+};
+
+// The entities of one side, by place, each place's by hash.
+struct Side {
+  std::vector<Item> items;
+  std::vector<std::uint32_t> ids;    // while gathering: each item's place
+  std::vector<std::uint32_t> start;  // after sorting: where a place starts
 };
 
 constexpr std::uint64_t kPrime = 0x100000001B3ULL;
@@ -72,22 +114,44 @@ bool SameRecord(int kind, const void* a, const void* b) {
   return same;
 }
 
-std::vector<Item> ItemsOf(const TJGdata& d) {
-  std::vector<Item> items;
-  items.reserve(EntityOrder(d).size());
+Side Gather(const TJGdata& d, Places& places) {
+  Side side;
+  const std::size_t n = EntityOrder(d).size();
+  side.items.reserve(n);
+  side.ids.reserve(n);
   ForEachEntity(d, [&](const EntityEntry& entry, const auto& record) {
     Hasher h;
     detail::VisitFields(record, record,
                         [&](const auto& field, const auto&) { h(field); });
-    items.push_back(Item{record.att.LGrp, record.att.Lay,
-                         static_cast<int>(entry.kind), h.h, entry.position,
-                         &record, false});
+    side.items.push_back(Item{h.h, &record, entry.position, false});
+    side.ids.push_back(places.Id(record.att.LGrp, record.att.Lay,
+                                 static_cast<int>(entry.kind)));
   });
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.group, a.layer, a.kind, a.hash, a.position) <
-           std::tie(b.group, b.layer, b.kind, b.hash, b.position);
-  });
-  return items;
+  return side;
+}
+
+// Sorts by place (counting the places, which are few) and within a place
+// by hash and position.
+void Sort(Side& side, std::uint32_t places) {
+  side.start.assign(places + 1, 0);
+  for (const std::uint32_t id : side.ids) ++side.start[id + 1];
+  for (std::uint32_t k = 0; k < places; ++k)
+    side.start[k + 1] += side.start[k];
+  std::vector<Item> sorted(side.items.size());
+  std::vector<std::uint32_t> next(side.start.begin(), side.start.end() - 1);
+  for (std::size_t k = 0; k < side.items.size(); ++k)
+    sorted[next[side.ids[k]]++] = side.items[k];
+  side.items = std::move(sorted);
+  std::vector<std::uint32_t>().swap(side.ids);
+  for (std::uint32_t k = 0; k < places; ++k) {
+    if (side.start[k + 1] - side.start[k] < 2) continue;
+    std::sort(side.items.begin() + side.start[k],
+              side.items.begin() + side.start[k + 1],
+              [](const Item& a, const Item& b) {
+                return a.hash != b.hash ? a.hash < b.hash
+                                        : a.position < b.position;
+              });
+  }
 }
 
 // Marks the items left unpaired: the first `changed` of them in the order
@@ -104,14 +168,18 @@ void MarkUnpaired(Item* first, Item* last, std::size_t changed,
 }
 
 // Pairs the equal records of one place, then counts the rest.
-ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd,
+// Equal records of one hash pair off one by one, so that many copies of one
+// record cost no more than as many different ones.
+ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd, int kind,
                         Comparison& result) {
   ChangeCounts counts;
   Item* run = a;
   for (Item* x = b; x != bEnd; ++x) {
-    while (run != aEnd && run->hash < x->hash) ++run;
+    while (run != aEnd &&
+           (run->hash < x->hash || (run->hash == x->hash && run->paired)))
+      ++run;
     for (Item* y = run; y != aEnd && y->hash == x->hash; ++y) {
-      if (y->paired || !SameRecord(x->kind, x->record, y->record)) continue;
+      if (y->paired || !SameRecord(kind, x->record, y->record)) continue;
       x->paired = y->paired = true;
       result.before[static_cast<std::size_t>(x->position)] =
           EntityChange::Kept;
@@ -158,29 +226,31 @@ ChangeCounts& ChangeCounts::operator+=(const ChangeCounts& more) {
 }
 
 Comparison CompareDrawings(const TJGdata& before, const TJGdata& after) {
-  std::vector<Item> b = ItemsOf(before), a = ItemsOf(after);
+  Places places;
+  Side b = Gather(before, places), a = Gather(after, places);
+  Sort(b, places.Count());
+  Sort(a, places.Count());
   Comparison result;
   result.before.assign(EntityOrder(before).size(), EntityChange::None);
   result.after.assign(EntityOrder(after).size(), EntityChange::None);
-  auto bi = b.begin(), ai = a.begin();
-  while (bi != b.end() || ai != a.end()) {
-    const bool fromBefore =
-        ai == a.end() || (bi != b.end() && bi->Place() <= ai->Place());
-    const Item& first = fromBefore ? *bi : *ai;
-    ChangeRow row{first.group, first.layer, first.kind, {}};
-    const auto place = first.Place();
-    auto bEnd = bi, aEnd = ai;
-    while (bEnd != b.end() && bEnd->Place() == place) ++bEnd;
-    while (aEnd != a.end() && aEnd->Place() == place) ++aEnd;
-    row.counts = CountPlace(b.data() + (bi - b.begin()),
-                            b.data() + (bEnd - b.begin()),
-                            a.data() + (ai - a.begin()),
-                            a.data() + (aEnd - a.begin()), result);
+  for (std::uint32_t id = 0; id < places.Count(); ++id) {
+    Item* const bFirst = b.items.data() + b.start[id];
+    Item* const bLast = b.items.data() + b.start[id + 1];
+    Item* const aFirst = a.items.data() + a.start[id];
+    Item* const aLast = a.items.data() + a.start[id + 1];
+    if (bFirst == bLast && aFirst == aLast) continue;
+    const Place place = places.Of(id);
+    ChangeRow row{place.group, place.layer, place.kind, {}};
+    row.counts = CountPlace(bFirst, bLast, aFirst, aLast, place.kind, result);
     result.total += row.counts;
     result.rows.push_back(row);
-    bi = bEnd;
-    ai = aEnd;
   }
+  // The places outside the usual layers come last; the rows go in order.
+  std::sort(result.rows.begin(), result.rows.end(),
+            [](const ChangeRow& x, const ChangeRow& y) {
+              return std::tie(x.group, x.layer, x.kind) <
+                     std::tie(y.group, y.layer, y.kind);
+            });
   return result;
 }
 
