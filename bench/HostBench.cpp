@@ -2,7 +2,9 @@
 // entities, against the time OpenTempFile takes to read it (at most 1.5 of
 // it): the command file is the whole drawing written back (re-emitted and
 // read back as the host reads it, outside the measurement), taken by a host
-// that replaces the drawing, and by one that adds it. Times are processor
+// that replaces the drawing, and by one that adds it (then 1.8 million
+// entities after); and a generator's command file of one entity in a
+// hundred, added. Times are processor
 // time; x_open is the time over OpenTempFile's.
 //
 // The file is the reader benchmark's input (scripts/bench-reader.sh makes
@@ -19,6 +21,7 @@
 #include "JwwCommandFile.h"
 #include "JwwGaibu.h"
 #include "JwwHost.h"
+#include "JwwReemit.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ double CpuSeconds() {
 }
 
 struct Inputs {
-  std::unique_ptr<TJGdata> drawing, commands;
+  std::unique_ptr<TJGdata> drawing, commands, few;
   double openSeconds = 1e300;  // the best of three readings
 };
 
@@ -59,20 +62,31 @@ const Inputs& Read() {
     writer.SaveTempFile(commandFile);
     in.commands = std::make_unique<TJGdata>();
     jwwgaibu::ReadCommandFile(*in.commands, *in.drawing, commandFile);
+    writer.StopJwwGaibu();
+    writer.S_Init();
+    jwwgaibu::Reemit(writer, [](const jwwgaibu::EntityEntry& e,
+                                const TJwwEntAttr&) {
+      return e.position % 100 == 0;
+    });
+    writer.SaveTempFile(commandFile);
+    in.few = std::make_unique<TJGdata>();
+    jwwgaibu::ReadCommandFile(*in.few, *in.drawing, commandFile);
     std::filesystem::remove(commandFile);
     return in;
   }();
   return inputs;
 }
 
-void Measure(benchmark::State& state, jwwgaibu::Takes takes) {
+void Measure(benchmark::State& state, jwwgaibu::Takes takes,
+             bool few = false) {
   const Inputs& in = Read();
+  const TJGdata& commands = few ? *in.few : *in.commands;
   double total = 0;
   int runs = 0;
   std::size_t kept = 0;
   for (auto _ : state) {
     const double t0 = CpuSeconds();
-    const TJGdata after = jwwgaibu::ApplyCommands(*in.drawing, *in.commands, takes);
+    const TJGdata after = jwwgaibu::ApplyCommands(*in.drawing, commands, takes);
     const jwwgaibu::Comparison change =
         jwwgaibu::CompareDrawings(*in.drawing, after);
     const double t = CpuSeconds() - t0;
@@ -94,10 +108,17 @@ void BM_ApplyAndCompareAdds(benchmark::State& state) {
   Measure(state, jwwgaibu::Takes::Adds);
 }
 
+void BM_ApplyAndCompareAddsFew(benchmark::State& state) {
+  Measure(state, jwwgaibu::Takes::Adds, true);
+}
+
 BENCHMARK(BM_ApplyAndCompareReplaces)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_ApplyAndCompareAdds)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ApplyAndCompareAddsFew)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

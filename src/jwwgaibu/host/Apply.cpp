@@ -1,6 +1,8 @@
 // A command file applied to a drawing in either of the host's two ways.
 #include <algorithm>  // std::max
+#include <array>      // the entities added of each kind
 #include <climits>    // INT_MAX
+#include <cstddef>    // std::size_t
 
 #include "Growth.h"
 #include "JwwEntities.h"
@@ -32,6 +34,25 @@ TJGdata ApplyCommands(const TJGdata& drawing, const TJGdata& commands,
   } else {
     curveBase = LastCurve(after);
   }
+  // Every list grows once, to its final length.
+  std::array<std::size_t, kEntKindCount + 1> adding{};
+  std::size_t entries = 0;
+  for (const TJwwEntNo& entry : EntityOrder(commands))
+    WithKind(entry.yn, [&](auto kind) {
+      constexpr int code = decltype(kind)::value;
+      if (detail::StoredRecord<code>(commands, entry.no) == nullptr) return;
+      ++adding[code];
+      ++entries;
+    });
+  const auto reserve = [](auto& list, int count, std::size_t more) {
+    const std::size_t n = static_cast<std::size_t>(std::max(count, 0)) + more;
+    list.reserve((n + detail::kGrowthBlock - 1) / detail::kGrowthBlock *
+                 detail::kGrowthBlock);
+  };
+  ForEachKindList(after, [&](auto& list, int& count, int kind) {
+    reserve(list, count, adding[static_cast<std::size_t>(kind)]);
+  });
+  reserve(after.EntNo, after.EntN, entries);
   for (const TJwwEntNo& entry : EntityOrder(commands)) {
     WithKind(entry.yn, [&](auto kind) {
       constexpr int code = decltype(kind)::value;
