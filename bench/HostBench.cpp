@@ -64,10 +64,10 @@ const Inputs& Read() {
     jwwgaibu::ReadCommandFile(*in.commands, *in.drawing, commandFile);
     writer.StopJwwGaibu();
     writer.S_Init();
-    jwwgaibu::Reemit(writer, [](const jwwgaibu::EntityEntry& e,
-                                const TJwwEntAttr&) {
-      return e.position % 100 == 0;
-    });
+    jwwgaibu::Reemit(writer,
+                     [](const jwwgaibu::EntityEntry& e, const TJwwEntAttr&) {
+                       return e.position % 100 == 0;
+                     });
     writer.SaveTempFile(commandFile);
     in.few = std::make_unique<TJGdata>();
     jwwgaibu::ReadCommandFile(*in.few, *in.drawing, commandFile);
@@ -77,8 +77,7 @@ const Inputs& Read() {
   return inputs;
 }
 
-void Measure(benchmark::State& state, jwwgaibu::Takes takes,
-             bool few = false) {
+void Measure(benchmark::State& state, jwwgaibu::Takes takes, bool few = false) {
   const Inputs& in = Read();
   const TJGdata& commands = few ? *in.few : *in.commands;
   double total = 0;

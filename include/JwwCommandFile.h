@@ -2,10 +2,10 @@
 // written for, with a verdict that tells a command file from a temp file.
 #pragma once
 
-#include <cstddef>       // std::size_t
-#include <filesystem>    // std::filesystem::path
-#include <string>        // std::string
-#include <string_view>   // std::string_view
+#include <cstddef>      // std::size_t
+#include <filesystem>   // std::filesystem::path
+#include <string>       // std::string
+#include <string_view>  // std::string_view
 
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"

@@ -64,9 +64,9 @@ struct ChangeCounts {
 /// The counts of one layer (the group and layer of the entities'
 /// attributes, as they are, even outside 0..15) and one kind.
 struct ChangeRow {
-  int group = 0;      ///< the layer group
-  int layer = 0;      ///< the layer in the group
-  int kind = 0;       ///< the kind code, 1 to 15 (`EntKind`)
+  int group = 0;        ///< the layer group
+  int layer = 0;        ///< the layer in the group
+  int kind = 0;         ///< the kind code, 1 to 15 (`EntKind`)
   ChangeCounts counts;  ///< what happened there
 };
 

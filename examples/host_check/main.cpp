@@ -38,10 +38,9 @@ int main(int argc, char** argv) {
       jwwgaibu::ReadCommandFile(back, jg, commands);
   if (report.verdict != jwwgaibu::CommandVerdict::Whole) {
     jwwgaibu::Print(
-        stderr,
-        "host_check: the command file is " +
-            std::string(jwwgaibu::CommandVerdictName(report.verdict)) + ": " +
-            jwwgaibu::CommandVerdictReason(report) + "\n");
+        stderr, "host_check: the command file is " +
+                    std::string(jwwgaibu::CommandVerdictName(report.verdict)) +
+                    ": " + jwwgaibu::CommandVerdictReason(report) + "\n");
     return 1;
   }
   const TJGdata after = jwwgaibu::ApplyCommands(

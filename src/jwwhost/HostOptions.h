@@ -19,7 +19,7 @@ struct Options {
   std::filesystem::path svg;  // empty: no picture
   std::filesystem::path out;  // empty: the drawing after is not written
   std::chrono::milliseconds limit{60'000};
-  bool changesOnly = false;   // --changes: rows with nothing but kept left out
+  bool changesOnly = false;  // --changes: rows with nothing but kept left out
   std::filesystem::path drawing;
   std::filesystem::path tool;
   std::vector<t318::sys::NativeString> arguments;  // the tool's, as given
@@ -27,7 +27,8 @@ struct Options {
 
 inline constexpr const char* kUsageText =
     "usage: jwwhost [--takes adds|replaces] [--svg FILE] [--out FILE]\n"
-    "               [--timeout SECONDS] [--changes] [--] DRAWING TOOL [ARGS...]\n"
+    "               [--timeout SECONDS] [--changes] [--] DRAWING TOOL "
+    "[ARGS...]\n"
     "  runs TOOL on DRAWING (a temp file) as the host does, in a scratch\n"
     "  folder, applies its command file and shows what changed;\n"
     "  --takes: adds the command file's entities to the drawing (default)\n"

@@ -2,9 +2,9 @@
 // run with its own status, and the scratch folder goes in every case.
 #include "HostRun.h"
 
-#include <chrono>      // the tool's run time
-#include <cstdio>      // stdout, stderr, std::FILE
-#include <string>      // std::string, std::to_string
+#include <chrono>  // the tool's run time
+#include <cstdio>  // stdout, stderr, std::FILE
+#include <string>  // std::string, std::to_string
 #include <system_error>
 
 #include "HostStatus.h"
@@ -93,11 +93,11 @@ std::string EndText(const t318::sys::ProcessEnd& end) {
       return "exited with " + std::to_string(end.code);
     case Way::Crashed:
 #ifdef _WIN32
-      {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%08llX", end.code);
-        return std::string("crashed (") + hex + ")";
-      }
+    {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "0x%08llX", end.code);
+      return std::string("crashed (") + hex + ")";
+    }
 #else
       return "crashed (signal " + std::to_string(end.code) + ")";
 #endif
@@ -125,16 +125,15 @@ int WriteOutputs(const Options& o, const TJGdata& before, const TJGdata& after,
   }
   if (!o.svg.empty()) {
     std::FILE* f = OpenForWriting(o.svg);
-    bool written = f != nullptr &&
-                   jwwpicture::WriteChangeSvg(before, after, change, f);
+    bool written =
+        f != nullptr && jwwpicture::WriteChangeSvg(before, after, change, f);
     if (f != nullptr && std::fclose(f) != 0) written = false;
     if (!written) {
       std::error_code ec;
       fs::remove(o.svg, ec);
       return Fail(kOutputFailed, "cannot write " + Utf8(o.svg));
     }
-    Say("picture: " + Utf8(o.svg) +
-        " (removed red, added green, kept grey)");
+    Say("picture: " + Utf8(o.svg) + " (removed red, added green, kept grey)");
   }
   return kSuccess;
 }
@@ -145,9 +144,9 @@ int Run(const Options& o) {
   TJGdata before;
   const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(before, o.drawing);
   if (read.verdict == jwwgaibu::ReadVerdict::NotATempFile)
-    return Fail(kDrawingUnreadable, "the drawing " + Utf8(o.drawing) +
-                                        " is not a temp file: " +
-                                        jwwgaibu::VerdictReason(read));
+    return Fail(kDrawingUnreadable,
+                "the drawing " + Utf8(o.drawing) +
+                    " is not a temp file: " + jwwgaibu::VerdictReason(read));
   Say("drawing: " + Utf8(o.drawing) + ", " +
       std::string(jwwgaibu::VerdictName(read.verdict)) + ", " +
       Entities(before));
@@ -170,8 +169,7 @@ int Run(const Options& o) {
   fs::create_directory(toolFolder, ec);
   if (!ec) fs::create_directory(workFolder, ec);
   if (!ec) fs::copy_file(o.tool, tool, ec);
-  if (!ec)
-    fs::copy_file(o.drawing, toolFolder / jwwgaibu::kTempFileName, ec);
+  if (!ec) fs::copy_file(o.drawing, toolFolder / jwwgaibu::kTempFileName, ec);
   if (ec)
     return Fail(kHostFailed, "cannot fill the scratch folder: " + ec.message());
 
@@ -180,11 +178,11 @@ int Run(const Options& o) {
   const auto end =
       t318::sys::RunProcess(tool, o.arguments, workFolder, output, o.limit);
   if (!end)
-    return Fail(kToolNotStarted, "cannot start " + Utf8(o.tool) + ": " +
-                                     end.error().message());
-  const double seconds = std::chrono::duration<double>(
-                             std::chrono::steady_clock::now() - started)
-                             .count();
+    return Fail(kToolNotStarted,
+                "cannot start " + Utf8(o.tool) + ": " + end.error().message());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
+          .count();
   char took[32];
   std::snprintf(took, sizeof took, "%.2f s", seconds);
   Say("tool: " + Invocation(o) + ", " + EndText(*end) + " after " + took);
@@ -220,7 +218,8 @@ int Run(const Options& o) {
   Say(std::string("the host ") +
       (o.takes == jwwgaibu::Takes::Adds ? "adds" : "replaces") + ": " +
       Entities(after) + " after");
-  jwwgaibu::Print(stdout, jwwgaibu::DescribeComparison(change, after, o.changesOnly));
+  jwwgaibu::Print(stdout,
+                  jwwgaibu::DescribeComparison(change, after, o.changesOnly));
   return WriteOutputs(o, before, after, change);
 }
 

@@ -14,7 +14,8 @@ namespace {
 int Main(const std::vector<t318::sys::NativeString>& args) {
   const jwwhost::Parsed parsed = jwwhost::ParseOptions(args);
   if (!parsed.options) {
-    jwwgaibu::Print(stderr, "jwwhost: " + parsed.error + "\n" + jwwhost::kUsageText);
+    jwwgaibu::Print(stderr,
+                    "jwwhost: " + parsed.error + "\n" + jwwhost::kUsageText);
     return jwwhost::kUsage;
   }
   return jwwhost::Run(*parsed.options);

@@ -25,35 +25,35 @@ void Paint(Record& r, int pen) {
 template <class Choose>
 void Take(TJGdata& into, const TJGdata& from,
           const std::vector<EntityChange>& fates, int pen, Choose&& choose) {
-  jwwgaibu::ForEachEntity(from, [&](const jwwgaibu::EntityEntry& entry,
-                                    const auto& record) {
-    const auto at = static_cast<std::size_t>(entry.position);
-    if (at >= fates.size() || !choose(fates[at])) return;
-    jwwgaibu::WithKind(entry.kind, [&](auto kind) {
-      constexpr int code = decltype(kind)::value;
-      using Record = jwwgaibu::KindRecord<code>;
-      if constexpr (std::is_same_v<Record,
-                                   std::remove_cvref_t<decltype(record)>>) {
-        auto& list = jwwgaibu::KindList<code>(into);
-        int& count = jwwgaibu::KindCount<code>(into);
-        list.resize(static_cast<std::size_t>(count));
-        list.push_back(record);
-        Paint(list.back(), pen);
-        ++count;
-        into.EntNo.resize(static_cast<std::size_t>(into.EntN));
-        into.EntNo.push_back(TJwwEntNo{code, count - 1});
-        ++into.EntN;
-      }
-    });
-  });
+  jwwgaibu::ForEachEntity(
+      from, [&](const jwwgaibu::EntityEntry& entry, const auto& record) {
+        const auto at = static_cast<std::size_t>(entry.position);
+        if (at >= fates.size() || !choose(fates[at])) return;
+        jwwgaibu::WithKind(entry.kind, [&](auto kind) {
+          constexpr int code = decltype(kind)::value;
+          using Record = jwwgaibu::KindRecord<code>;
+          if constexpr (std::is_same_v<Record,
+                                       std::remove_cvref_t<decltype(record)>>) {
+            auto& list = jwwgaibu::KindList<code>(into);
+            int& count = jwwgaibu::KindCount<code>(into);
+            list.resize(static_cast<std::size_t>(count));
+            list.push_back(record);
+            Paint(list.back(), pen);
+            ++count;
+            into.EntNo.resize(static_cast<std::size_t>(into.EntN));
+            into.EntNo.push_back(TJwwEntNo{code, count - 1});
+            ++into.EntN;
+          }
+        });
+      });
 }
 
 }  // namespace
 
 TJGdata ChangeDrawing(const TJGdata& before, const TJGdata& after,
                       const jwwgaibu::Comparison& comparison) {
-  TJGdata picture = jwwgaibu::ApplyCommands(after, TJGdata(),
-                                            jwwgaibu::Takes::Replaces);
+  TJGdata picture =
+      jwwgaibu::ApplyCommands(after, TJGdata(), jwwgaibu::Takes::Replaces);
   picture.RGB.fill(0);
   picture.RGB[kKeptPen] = kKeptRgb;
   picture.RGB[kRemovedPen] = kRemovedRgb;

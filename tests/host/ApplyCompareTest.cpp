@@ -108,8 +108,7 @@ TEST(ApplyCompareTest, EqualRecordsArePairedAsAMultiset) {
   const auto change = jwwgaibu::CompareDrawings(before, after);
   EXPECT_EQ(jwwgaibu::KindCounts(change, jwwgaibu::kEntLine),
             Counts(2, 0, 0, 1));
-  EXPECT_EQ(jwwgaibu::CompareDrawings(after, before).total,
-            Counts(3, 0, 1, 0));
+  EXPECT_EQ(jwwgaibu::CompareDrawings(after, before).total, Counts(3, 0, 1, 0));
 }
 
 TEST(ApplyCompareTest, AddedCurvesTakeNumbersAfterTheDrawingsOwn) {

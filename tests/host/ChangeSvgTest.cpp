@@ -15,12 +15,12 @@ namespace {
 TEST(ChangeSvgTest, KeptGreyRemovedRedAddedGreenAndAChangeAsBoth) {
   TJGdata before;
   before.A_Col(2, 0);
-  before.A_Line(0, 0, 10, 0);     // kept
-  before.A_Circle(5, 5, 2);       // removed
-  before.A_Ten(1, 1);             // changed: moves
+  before.A_Line(0, 0, 10, 0);  // kept
+  before.A_Circle(5, 5, 2);    // removed
+  before.A_Ten(1, 1);          // changed: moves
   TJGdata back;
-  jwwgaibu::ReadCommandBytes(back, before,
-                             "lc2\r\n0 0 10 0\r\npt 2 2\r\nci 0 0 9 0 90 1 0\r\n");
+  jwwgaibu::ReadCommandBytes(
+      back, before, "lc2\r\n0 0 10 0\r\npt 2 2\r\nci 0 0 9 0 90 1 0\r\n");
   const TJGdata after =
       jwwgaibu::ApplyCommands(before, back, jwwgaibu::Takes::Replaces);
   const auto change = jwwgaibu::CompareDrawings(before, after);

@@ -84,7 +84,8 @@ TEST(CommandFileTest, VerdictTellsACommandFileFromATempFileAndACutOne) {
       {"re-emission, bz first", "bz\r\nlg0\r\nly1\r\n0 0 1 1\r\n",
        CommandVerdict::Whole},
       {"the drawing's own temp file", sample, CommandVerdict::TempFile},
-      {"cut in its last line", "lg0\r\nly1\r\n0 0 1", CommandVerdict::PossiblyCut},
+      {"cut in its last line", "lg0\r\nly1\r\n0 0 1",
+       CommandVerdict::PossiblyCut},
       {"an empty file", "", CommandVerdict::NotACommandFile},
       {"a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
        CommandVerdict::NotACommandFile},
@@ -116,8 +117,9 @@ TEST(CommandFileTest, ReasonsNameWhatWasFound) {
 TEST(CommandFileTest, AFileInAnotherEncodingThanTheDrawingsIsNoted) {
   TJGdata jg = Sample();  // read in the code page
   TJGdata back;
-  const auto report =
-      jwwgaibu::ReadCommandBytes(back, jg, "\xEF\xBB\xBF" "0 0 1 1\r\n");
+  const auto report = jwwgaibu::ReadCommandBytes(back, jg,
+                                                 "\xEF\xBB\xBF"
+                                                 "0 0 1 1\r\n");
   EXPECT_EQ(report.verdict, CommandVerdict::Whole);
   EXPECT_FALSE(report.encodingAsExpected);
   EXPECT_NE(jwwgaibu::CommandVerdictReason(report).find("UTF-8"),

@@ -3,8 +3,8 @@
 #include <algorithm>    // std::sort, std::stable_partition
 #include <bit>          // std::bit_cast
 #include <cstdint>      // std::uint64_t
-#include <string>       // std::string, std::u16string
 #include <map>          // the places outside the usual layers
+#include <string>       // std::string, std::u16string
 #include <tuple>        // std::tie
 #include <type_traits>  // std::is_same_v
 #include <vector>       // the entities of each side
@@ -89,8 +89,8 @@ struct SameField {
   bool same = true;
   void operator()(int a, int b) { same = same && a == b; }
   void operator()(double a, double b) {
-    same = same && std::bit_cast<std::uint64_t>(a) ==
-                       std::bit_cast<std::uint64_t>(b);
+    same = same &&
+           std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
   }
   void operator()(const std::u16string& a, const std::u16string& b) {
     same = same && a == b;
@@ -135,8 +135,7 @@ Side Gather(const TJGdata& d, Places& places) {
 void Sort(Side& side, std::uint32_t places) {
   side.start.assign(places + 1, 0);
   for (const std::uint32_t id : side.ids) ++side.start[id + 1];
-  for (std::uint32_t k = 0; k < places; ++k)
-    side.start[k + 1] += side.start[k];
+  for (std::uint32_t k = 0; k < places; ++k) side.start[k + 1] += side.start[k];
   std::vector<Item> sorted(side.items.size());
   std::vector<std::uint32_t> next(side.start.begin(), side.start.end() - 1);
   for (std::size_t k = 0; k < side.items.size(); ++k)
@@ -181,10 +180,8 @@ ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd, int kind,
     for (Item* y = run; y != aEnd && y->hash == x->hash; ++y) {
       if (y->paired || !SameRecord(kind, x->record, y->record)) continue;
       x->paired = y->paired = true;
-      result.before[static_cast<std::size_t>(x->position)] =
-          EntityChange::Kept;
-      result.after[static_cast<std::size_t>(y->position)] =
-          EntityChange::Kept;
+      result.before[static_cast<std::size_t>(x->position)] = EntityChange::Kept;
+      result.after[static_cast<std::size_t>(y->position)] = EntityChange::Kept;
       ++counts.kept;
       break;
     }
@@ -198,10 +195,10 @@ ChangeCounts CountPlace(Item* b, Item* bEnd, Item* a, Item* aEnd, int kind,
   counts.changed = std::min(left, right);
   counts.removed = left - counts.changed;
   counts.added = right - counts.changed;
-  if (left != 0) MarkUnpaired(b, bEnd, counts.changed, EntityChange::Removed,
-                              result.before);
-  if (right != 0) MarkUnpaired(a, aEnd, counts.changed, EntityChange::Added,
-                               result.after);
+  if (left != 0)
+    MarkUnpaired(b, bEnd, counts.changed, EntityChange::Removed, result.before);
+  if (right != 0)
+    MarkUnpaired(a, aEnd, counts.changed, EntityChange::Added, result.after);
   return counts;
 }
 
@@ -273,8 +270,8 @@ std::string DescribeComparison(const Comparison& comparison,
     if (changesOnly && row.counts.Unchanged()) continue;
     std::string place = "layer " + Hex(row.group) + "-" + Hex(row.layer);
     if (detail::IsGroup(row.group) && detail::IsLayer(row.layer)) {
-      const std::u16string& name =
-          names.LayName[static_cast<std::size_t>(detail::LayerIndex(row.group, row.layer))];
+      const std::u16string& name = names.LayName[static_cast<std::size_t>(
+          detail::LayerIndex(row.group, row.layer))];
       if (!name.empty()) place += " (" + Utf8(name) + ")";
     }
     out += place + "  " + std::string(KindName(row.kind)) + "  " +

@@ -77,11 +77,11 @@ std::string UntakenReason(const CommandReport& c) {
                        " of its " + std::to_string(r.lines) + " lines";
   if (!r.firstUntaken.empty()) {
     const UntakenLine& first = r.firstUntaken.front();
-    reason += ", the first line " + std::to_string(first.number) +
-              ", which starts with \"" +
-              t318::sys::EncodeText(first.start,
-                                    t318::text::TextEncoding::Utf8) +
-              "\"";
+    reason +=
+        ", the first line " + std::to_string(first.number) +
+        ", which starts with \"" +
+        t318::sys::EncodeText(first.start, t318::text::TextEncoding::Utf8) +
+        "\"";
   }
   return reason;
 }
@@ -107,8 +107,8 @@ void PrepareCommandRead(TJGdata& into, const TJGdata& drawing) {
   into.A_Col(drawing.CurCol, 0);
   into.A_Ltp(drawing.CurLtp, 0);
   into.A_Wid(drawing.CurWid);
-  into.A_Mjs(drawing.CurMjs, drawing.CurMjsW, drawing.CurMjsH,
-             drawing.CurMjsD, drawing.CurMjsC, 0);
+  into.A_Mjs(drawing.CurMjs, drawing.CurMjsW, drawing.CurMjsH, drawing.CurMjsD,
+             drawing.CurMjsC, 0);
   into.A_Font(drawing.CurFont);
 }
 

@@ -94,11 +94,8 @@ class Writer {
     types(K::kTextSpacings, [](Line& l, const TMojisyu& t) { l.Real(t.md); });
     types(K::kTextColours, [](Line& l, const TMojisyu& t) { l.Int(t.col); });
     if (d_.Zusun) Put(Line(K::kDimensionsOn));
-    Put(Line(K::kArea)
-            .Real(d_.AreaX1)
-            .Real(d_.AreaY1)
-            .Real(d_.AreaX2)
-            .Real(d_.AreaY2));
+    Put(Line(K::kArea).Real(d_.AreaX1).Real(d_.AreaY1).Real(d_.AreaX2).Real(
+        d_.AreaY2));
     Line rgb(K::kColourTable);
     for (std::size_t k = 1; k < d_.RGB.size(); ++k) rgb.Int(d_.RGB[k]);
     Put(rgb);
@@ -137,7 +134,8 @@ class Writer {
       if (!p.flg) continue;
       Line line(K::kIndexedPoint);
       line.Append(ToStr(k));
-      if (p.sta >= 1 && p.sta <= static_cast<int>(std::size(detail::kPointKindMarkers)))
+      if (p.sta >= 1 &&
+          p.sta <= static_cast<int>(std::size(detail::kPointKindMarkers)))
         line.Append(CommandLine(detail::kPointKindMarkers[p.sta - 1]));
       Put(line.Real(p.x).Real(p.y));
     }
@@ -313,7 +311,8 @@ class Writer {
     Width(e.att.Wid);
     PointPen(e.att.Col);
     PointNumberAndBits(e.att);
-    Put(Line(K::kPoint).Real(e.px).Real(e.py).Real(e.bai).Real(e.ang).Int(e.cod));
+    Put(Line(K::kPoint).Real(e.px).Real(e.py).Real(e.bai).Real(e.ang).Int(
+        e.cod));
   }
   void Entity(const TJwwEntDim& e) {
     EndCurve();

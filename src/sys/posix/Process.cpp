@@ -7,9 +7,9 @@
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // usleep
 
-#include <cerrno>   // errno
-#include <thread>   // std::this_thread::sleep_for
-#include <vector>   // argv
+#include <cerrno>  // errno
+#include <thread>  // std::this_thread::sleep_for
+#include <vector>  // argv
 
 #include "sys/Process.h"
 
@@ -37,8 +37,7 @@ struct SpawnSetup {
 };
 
 ProcessEnd EndOf(int status) {
-  if (WIFSIGNALED(status))
-    return {ProcessEnd::Way::Crashed, WTERMSIG(status)};
+  if (WIFSIGNALED(status)) return {ProcessEnd::Way::Crashed, WTERMSIG(status)};
   return {ProcessEnd::Way::Exited, WIFEXITED(status) ? WEXITSTATUS(status) : 0};
 }
 

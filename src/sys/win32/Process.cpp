@@ -16,15 +16,13 @@ ErrorOr<ProcessEnd> RunProcess(const std::filesystem::path& program,
                                const std::filesystem::path& output,
                                std::chrono::milliseconds limit) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  win32::Handle out(::CreateFileW(output.c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+  win32::Handle out(::CreateFileW(
+      output.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+      &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!out.valid()) return win32::LastError();
-  win32::Handle in(::CreateFileW(L"NUL", GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr));
+  win32::Handle in(
+      ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!in.valid()) return win32::LastError();
 
   STARTUPINFOW startup{};
@@ -41,8 +39,8 @@ ErrorOr<ProcessEnd> RunProcess(const std::filesystem::path& program,
     return win32::LastError();
   win32::Handle process(info.hProcess), thread(info.hThread);
 
-  const DWORD waited = ::WaitForSingleObject(
-      process.get(), static_cast<DWORD>(limit.count()));
+  const DWORD waited =
+      ::WaitForSingleObject(process.get(), static_cast<DWORD>(limit.count()));
   if (waited != WAIT_OBJECT_0) {
     ::TerminateProcess(process.get(), 1);
     ::WaitForSingleObject(process.get(), INFINITE);
@@ -53,8 +51,9 @@ ErrorOr<ProcessEnd> RunProcess(const std::filesystem::path& program,
   // Exit codes of 0xC0000000 and above are the system's exception codes: an
   // access violation, a stack overflow, an abort.
   const bool crashed = code >= 0xC0000000u;
-  return ProcessEnd{crashed ? ProcessEnd::Way::Crashed : ProcessEnd::Way::Exited,
-                    static_cast<long long>(code)};
+  return ProcessEnd{
+      crashed ? ProcessEnd::Way::Crashed : ProcessEnd::Way::Exited,
+      static_cast<long long>(code)};
 }
 
 ErrorOr<std::filesystem::path> MakePrivateFolder(const std::string& prefix) {
