@@ -6,6 +6,7 @@
 #include <cstdio>  // stdout, stderr, std::FILE
 #include <string>  // std::string, std::to_string
 #include <system_error>
+#include <thread>  // a retry of the removal
 
 #include "HostStatus.h"
 #include "JwwChangeSvg.h"
@@ -44,8 +45,16 @@ class Scratch {
  public:
   explicit Scratch(fs::path folder) : folder_(std::move(folder)) {}
   ~Scratch() {
+    // On Windows the tool's program file stays locked for a moment after
+    // its process has ended.
     std::error_code ec;
-    fs::remove_all(folder_, ec);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      fs::remove_all(folder_, ec);
+      if (!ec) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    jwwgaibu::Print(stderr, "jwwhost: could not remove the scratch folder " +
+                                Utf8(folder_) + ": " + ec.message() + "\n");
   }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;

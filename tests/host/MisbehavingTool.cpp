@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   const auto folder = jwwgaibu::ToolFolder();
   const auto out = folder / "JWC_TEMP_OUT.TXT";
   std::printf("misbehaving tool: %s\n", mode.c_str());
+  // Where it ran, so that a test can see that the folder is gone after.
+  std::printf("tool folder: %s\n", folder.string().c_str());
   std::fflush(stdout);
   if (mode == "crash") {
 #ifdef _WIN32
