@@ -197,10 +197,12 @@ int Run(const Options& o) {
   Say("tool: " + Invocation(o) + ", " + EndText(*end) + " after " + took);
   ShowOutput(output);
   using Way = t318::sys::ProcessEnd::Way;
-  if (end->way == Way::TimedOut)
-    return Fail(kToolTimedOut, "the tool ran past " +
-                                   std::to_string(o.limit.count() / 1000.0) +
+  if (end->way == Way::TimedOut) {
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", o.limit.count() / 1000.0);
+    return Fail(kToolTimedOut, std::string("the tool ran past ") + limit +
                                    " s and was stopped");
+  }
   if (end->way != Way::Exited || end->code != 0)
     return Fail(kToolFailed, "the tool " + EndText(*end) +
                                  "; its command file is not applied");

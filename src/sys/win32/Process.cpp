@@ -2,8 +2,9 @@
 // handle, and the private scratch folder under the user's temporary folder.
 #include <windows.h>
 
-#include <random>  // the folder's name
-#include <string>  // std::wstring
+#include <algorithm>  // std::min
+#include <random>     // the folder's name
+#include <string>     // std::wstring
 
 #include "sys/Process.h"
 #include "sys/win32/Win32Handle.h"
@@ -32,17 +33,36 @@ ErrorOr<ProcessEnd> RunProcess(const std::filesystem::path& program,
   startup.hStdOutput = out.get();
   startup.hStdError = out.get();
   std::wstring line = WindowsCommandLine(program.wstring(), arguments);
+  // A job of its own, so that a timeout ends what the program started too;
+  // where the system allows no job, the program alone is ended.
+  win32::Handle job(::CreateJobObjectW(nullptr, nullptr));
+  if (job.get() == nullptr) job.Release();
+  if (job.valid()) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags =
+        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    ::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation,
+                              &limits, sizeof limits);
+  }
   PROCESS_INFORMATION info{};
   if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                        CREATE_NO_WINDOW, nullptr, workingFolder.c_str(),
-                        &startup, &info))
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr,
+                        workingFolder.c_str(), &startup, &info))
     return win32::LastError();
   win32::Handle process(info.hProcess), thread(info.hThread);
+  const bool inJob =
+      job.valid() && ::AssignProcessToJobObject(job.get(), process.get());
+  ::ResumeThread(thread.get());
 
-  const DWORD waited =
-      ::WaitForSingleObject(process.get(), static_cast<DWORD>(limit.count()));
+  constexpr long long kLongestWait = 0xFFFFFFFE;  // INFINITE is 0xFFFFFFFF
+  const DWORD waited = ::WaitForSingleObject(
+      process.get(),
+      static_cast<DWORD>(std::min<long long>(limit.count(), kLongestWait)));
   if (waited != WAIT_OBJECT_0) {
-    ::TerminateProcess(process.get(), 1);
+    if (inJob)
+      ::TerminateJobObject(job.get(), 1);
+    else
+      ::TerminateProcess(process.get(), 1);
     ::WaitForSingleObject(process.get(), INFINITE);
     return ProcessEnd{ProcessEnd::Way::TimedOut, 0};
   }
