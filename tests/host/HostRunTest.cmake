@@ -102,6 +102,23 @@ foreach(written after.txt change.svg)
   endif()
 endforeach()
 
+# JWW2SVG: the drawing after, as jww2svg reads it, is the drawing before
+# (for a tool that changes nothing).
+if(DEFINED JWW2SVG)
+  foreach(side drawing after)
+    execute_process(COMMAND ${EMULATOR} ${JWW2SVG} ${WORK_DIR}/${side}.txt
+        ${WORK_DIR}/${side}.svg RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "jww2svg failed on ${side}.txt")
+    endif()
+  endforeach()
+  file(SHA256 ${WORK_DIR}/drawing.svg before_svg)
+  file(SHA256 ${WORK_DIR}/after.svg after_svg)
+  if(NOT before_svg STREQUAL after_svg)
+    message(FATAL_ERROR "jww2svg draws the drawing after otherwise")
+  endif()
+endif()
+
 # The table, row by row, against the rules.
 string(REGEX MATCHALL "(layer [^\n]*|total )[^\n]*kept [0-9]+  changed [0-9]+  added [0-9]+  removed [0-9]+"
   rows "${out}")

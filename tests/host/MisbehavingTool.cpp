@@ -1,7 +1,8 @@
 // A tool that goes wrong on purpose, in the way its first argument names,
 // for the stand-in host's tests: "crash", "hang", "nothing", "png", "half",
-// "tempfile", "fail", "args" (writes its arguments as text, one a line, to
-// args.txt beside itself and a command file of one line) and "ok".
+// "tempfile", "fail", "args" (prints its arguments, one a line, and writes
+// a command file of one line), "empty" (the empty command list, "hq") and
+// "ok".
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -61,10 +62,13 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(folder / jwwgaibu::kTempFileName, out);
     return 0;
   }
+  if (mode == "empty") {
+    Write(out, "hq\r\n");
+    return 0;
+  }
   if (mode == "args") {
     std::string text;
     for (int k = 2; k < argc; ++k) text += std::string(argv[k]) + "\n";
-    Write(folder.parent_path() / "work" / "args.txt", text);
     std::printf("%s", text.c_str());
   }
   Write(out, "lg0\r\nly1\r\nlc2\r\n0 0 10 0\r\n");
