@@ -14,7 +14,7 @@ cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
   --target reader_bench writer_bench reemit_bench entities_bench picture_bench \
-    writeback_bench gen_temp_file
+    writeback_bench host_bench gen_temp_file
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"
 "$build/bench/reemit_bench" "$@"
@@ -22,3 +22,5 @@ cmake --build --preset bench -j "$(nproc)" \
 "$build/bench/entities_bench" "$@"
 T318_BENCH_DATA=${T318_BENCH_DATA:-$root/build/bench-data} \
   "$build/bench/picture_bench" "$@"
+T318_BENCH_DATA=${T318_BENCH_DATA:-$root/build/bench-data} \
+  "$build/bench/host_bench" "$@"

@@ -35,7 +35,8 @@ ctest --preset windows -j "$jobs" \
   --output-junit "$root/build/windows/ctest-report.xml"
 test_seconds=$((SECONDS - start))
 
-# The .zip for users: t318.exe and jww2svg.exe with their text, nothing else.
+# The .zip for users: t318.exe, jww2svg.exe and jwwhost.exe with their
+# text, nothing else.
 start=$SECONDS
 echo "== windows package"
 rm -f build/windows/t318-*.zip
@@ -44,7 +45,8 @@ zip=$(ls build/windows/t318-*.zip)
 listing=$(unzip -Z1 "$zip")
 top=$(basename "$zip" .zip)
 if [ "$(grep -v '/$' <<<"$listing" | sort)" != \
-  "$(printf '%s\n' "$top/README.txt" "$top/jww2svg.exe" "$top/t318.exe")" ]; then
+  "$(printf '%s\n' "$top/README.txt" "$top/jww2svg.exe" "$top/jwwhost.exe" \
+    "$top/t318.exe")" ]; then
   echo "unexpected contents of $zip:" >&2
   echo "$listing" >&2
   exit 1
