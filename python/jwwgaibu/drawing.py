@@ -25,6 +25,11 @@ class Verdict(enum.IntEnum):
     POSSIBLY_CUT = 1
     WHOLE = 2
 
+    @property
+    def words(self) -> str:
+        """The verdict in words: "not a temp file", "possibly cut", "whole"."""
+        return ("not a temp file", "possibly cut", "whole")[self]
+
 
 class Encoding(enum.IntEnum):
     """The encoding a temp file was read in."""
@@ -441,6 +446,13 @@ class Drawing:
         check(native.lib.jww_StopJwwGaibu(self._h))
 
     @property
+    def command_count(self) -> int:
+        """The number of command lines written so far (t_MemN)."""
+        n = c_int64()
+        check(native.lib.jww_command_count(self._h, byref(n)))
+        return n.value
+
+    @property
     def commands(self) -> list[str]:
         """The command lines written so far (t_Mem)."""
         n = c_int64()
@@ -759,8 +771,16 @@ class Drawing:
         if choose is None:
             return self._run_plan(bytearray(b"\x01") * len(self.entry_table()),
                                   [over], curves)
-        plan = bytearray(1 if choose(e) else 0 for e in self.entries())
+        stored = self._stored()
+        plan = bytearray(1 if stored(e) and choose(e) else 0
+                         for e in self.entries())
         return self._run_plan(plan, [over], curves)
+
+    def _stored(self) -> Callable[[Entry], bool]:
+        """Whether an entry names a stored entity (the others are never
+        written, nor shown to a choice)."""
+        counts = {k: self.count(k) for k in Kind}
+        return lambda e: 0 <= e.index < counts[e.kind]
 
     def reemit_each(self, plan: Callable[[Entry], Optional[Overrides]], *,
                     curves: Curves = Curves.AS_LINES) -> int:
@@ -769,8 +789,9 @@ class Drawing:
         their place (ReemitEach). Returns how many were written."""
         sets: dict[Overrides, int] = {}
         codes = bytearray()
+        stored = self._stored()
         for e in self.entries():
-            o = plan(e)
+            o = plan(e) if stored(e) else None
             if o is None:
                 codes.append(0)
                 continue
