@@ -20,6 +20,7 @@
 #include "JwwReemit.h"
 #include "JwwText.h"
 #include "JwwTool.h"
+#include "JwwWriteBack.h"
 
 namespace {
 
@@ -52,28 +53,12 @@ int main(int argc, char** argv) {
     jwwgaibu::Print(stderr, "usage: erase_layer LAYER [--force] (e.g. 04)\n");
     return 2;
   }
-  const auto folder = jwwgaibu::ToolFolder();
+  // Removes the last run's command file, reads the temp file and refuses
+  // one that is not whole (unless --force) or is no temp file.
   TJGdata jg;
-  const jwwgaibu::ReadReport read =
-      jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
-  if (read.error) {
-    jwwgaibu::Print(stderr,
-                    u"erase_layer: cannot read " +
-                        (folder / jwwgaibu::kTempFileName).u16string() + u": " +
-                        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
-    return 1;
-  }
-  // The host replaces the drawing: what a cut file lacks would be lost.
-  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
-    jwwgaibu::Print(
-        stderr, "erase_layer: JWC_TEMP.TXT is " +
-                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
-                    jwwgaibu::VerdictReason(read) + "\n");
-    // --force writes back what a possibly cut file holds; a file that is
-    // no temp file would hand the host an empty drawing.
-    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
-  }
-  jg.S_Init();  // after reading, before the first command
+  const jwwgaibu::WriteBackStart start =
+      jwwgaibu::StartWriteBack(jg, "erase_layer", force);
+  if (!start) return 1;
 
   jwwgaibu::LayerSet kept;
   kept.set();
@@ -81,14 +66,20 @@ int main(int argc, char** argv) {
   int keeping = 0;
   for (const TJwwEntNo& e : jwwgaibu::EntityOrder(jg))
     keeping += jwwgaibu::EntityLayerIndex(jg, e) != erased;
-  if (!jwwgaibu::Reemit(jg, kept, {}, jwwgaibu::Curves::AsPolylines)) {
+  jwwgaibu::LossReport losses;
+  if (!jwwgaibu::Reemit(jg, kept, {}, jwwgaibu::Curves::AsPolylines, losses)) {
     jwwgaibu::Print(stderr, "erase_layer: stopped, nothing handed back\n");
     return 1;
   }
-  const auto out = folder / "JWC_TEMP_OUT.TXT";
-  if (!jg.SaveTempFile(out)) {
+  // What would be erased with the layer, since it cannot be written back.
+  if (!losses.Lossless())
+    jwwgaibu::Print(stderr, "erase_layer: " + jwwgaibu::DescribeLosses(losses));
+  const auto& out = start.commandFile;
+  const jwwgaibu::SaveReport saved = jwwgaibu::SaveCommandFile(jg, out);
+  if (!saved) {
     jwwgaibu::Print(stderr,
-                    u"erase_layer: could not write " + out.u16string() + u"\n");
+                    u"erase_layer: could not write " + out.u16string() + u": " +
+                        jwwgaibu::FromUtf8(saved.error.message()) + u"\n");
     return 1;
   }
   if (const int written = EntitiesIn(out); written != keeping) {
@@ -106,8 +97,8 @@ int main(int argc, char** argv) {
     }
     jwwgaibu::Print(stderr, "\n");
   }
-  jwwgaibu::Print(stdout, std::to_string(keeping) + " entities kept, " +
-                              std::to_string(jg.t_MemN) + " command lines in " +
-                              jwwgaibu::ToUtf8(out.u16string()) + "\n");
+  jwwgaibu::Print(stdout, std::to_string(keeping) + " entities kept; " +
+                              jwwgaibu::ToUtf8(out.u16string()) + ": " +
+                              jwwgaibu::DescribeSave(saved));
   return 0;
 }

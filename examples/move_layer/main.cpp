@@ -6,17 +6,16 @@
 //   COLOUR: a colour number in the host's numbering; a temp file that is
 //   not whole is refused, unless --force.
 // Reads JWC_TEMP.TXT in the program's folder, writes JWC_TEMP_OUT.TXT there.
-#include <charconv>    // std::from_chars
-#include <cstdio>      // stderr
-#include <cstring>     // std::strcmp, std::strlen
-#include <filesystem>  // std::filesystem::path
-#include <string>      // std::string, std::to_string
+#include <charconv>  // std::from_chars
+#include <cstdio>    // stderr
+#include <cstring>   // std::strcmp, std::strlen
+#include <string>    // std::string, std::to_string
 
 #include "JwwGaibu.h"
-#include "JwwReadReport.h"
 #include "JwwReemit.h"
 #include "JwwText.h"
 #include "JwwTool.h"
+#include "JwwWriteBack.h"
 
 namespace {
 
@@ -44,30 +43,12 @@ int main(int argc, char** argv) {
                     "(e.g. 04 1F 5)\n");
     return 2;
   }
-  const auto folder = jwwgaibu::ToolFolder();
+  // Removes the last run's command file, reads the temp file and refuses
+  // one that is not whole (unless --force) or is no temp file.
   TJGdata jg;
-  const jwwgaibu::ReadReport read =
-      jwwgaibu::ReadTempFile(jg, folder / jwwgaibu::kTempFileName);
-  if (read.error) {
-    Say(u"move_layer: cannot read " +
-        (folder / jwwgaibu::kTempFileName).u16string() + u": " +
-        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
-    return 1;
-  }
-  // A host that replaces the drawing would lose what a cut file lacks.
-  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
-    jwwgaibu::Print(
-        stderr, "move_layer: JWC_TEMP.TXT is " +
-                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
-                    jwwgaibu::VerdictReason(read) + "\n");
-    // --force writes back what a possibly cut file holds; a file that is
-    // no temp file would hand the host an empty drawing.
-    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
-  }
-  jg.S_Init();  // after reading, before the first command
-  if (jg.EntBlkN > 0)
-    jwwgaibu::Print(stderr, "move_layer: " + std::to_string(jg.EntBlkN) +
-                                " block inserts are not written back\n");
+  const jwwgaibu::WriteBackStart start =
+      jwwgaibu::StartWriteBack(jg, "move_layer", force);
+  if (!start) return 1;
 
   // Layer group, layer, pen and text colour overridden for the entities of
   // FROM; every other entity written back as it is.
@@ -77,6 +58,7 @@ int main(int argc, char** argv) {
                                   .textColour = colour};
   const jwwgaibu::Overrides same{};
   int movedCount = 0;
+  jwwgaibu::LossReport losses;
   const bool completed = jwwgaibu::ReemitEach(
       jg,
       [&](const jwwgaibu::EntityEntry&, const TJwwEntAttr& att) {
@@ -84,20 +66,25 @@ int main(int argc, char** argv) {
         ++movedCount;
         return &moved;
       },
-      jwwgaibu::Curves::AsPolylines);
+      jwwgaibu::Curves::AsPolylines, losses);
   if (!completed) {  // Escape: the command list is empty
     jwwgaibu::Print(stderr, "move_layer: stopped, nothing handed back\n");
     return 1;
   }
+  // What could not be written back as it was: block inserts, ...
+  if (!losses.Lossless())
+    jwwgaibu::Print(stderr, "move_layer: " + jwwgaibu::DescribeLosses(losses));
 
-  const auto out = folder / "JWC_TEMP_OUT.TXT";
-  if (!jg.SaveTempFile(out)) {
-    Say(u"move_layer: could not write " + out.u16string() + u"\n");
+  const jwwgaibu::SaveReport saved =
+      jwwgaibu::SaveCommandFile(jg, start.commandFile);
+  if (!saved) {
+    Say(u"move_layer: could not write " + start.commandFile.u16string() +
+        u": " + jwwgaibu::FromUtf8(saved.error.message()) + u"\n");
     return 1;
   }
   jwwgaibu::Print(stdout, std::to_string(movedCount) + " of " +
                               std::to_string(jg.EntN) + " entities moved; " +
-                              std::to_string(jg.t_MemN) + " command lines in " +
-                              jwwgaibu::ToUtf8(out.u16string()) + "\n");
+                              jwwgaibu::ToUtf8(start.commandFile.u16string()) +
+                              ": " + jwwgaibu::DescribeSave(saved));
   return 0;
 }

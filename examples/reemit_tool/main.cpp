@@ -3,16 +3,14 @@
 // JWC_TEMP_OUT.TXT beside it. A temp file that is not whole is refused,
 // unless --force.
 // Usage: reemit_tool [--force]
-#include <cstdio>        // stdout, stderr
-#include <cstring>       // std::strcmp
-#include <filesystem>    // std::filesystem::path
-#include <string>        // std::string, std::to_string
-#include <system_error>  // std::error_code
+#include <cstdio>   // stdout, stderr
+#include <cstring>  // std::strcmp
+#include <string>   // std::string, std::to_string
 
 #include "JwwGaibu.h"
-#include "JwwReadReport.h"
 #include "JwwText.h"
 #include "JwwTool.h"
+#include "JwwWriteBack.h"
 
 int main(int argc, char** argv) {
   const bool force = argc == 2 && std::strcmp(argv[1], "--force") == 0;
@@ -20,43 +18,30 @@ int main(int argc, char** argv) {
     jwwgaibu::Print(stderr, "usage: reemit_tool [--force]\n");
     return 2;
   }
-  std::error_code ec;
-  const auto folder = jwwgaibu::ToolFolder(ec);
-  if (ec) {
-    jwwgaibu::Print(stderr, "reemit_tool: cannot find its own folder: " +
-                                ec.message() + "\n");
-    return 1;
-  }
-  const auto in = folder / jwwgaibu::kTempFileName;
-  const auto out = folder / "JWC_TEMP_OUT.TXT";
-
+  // Removes the last run's command file, reads the temp file and refuses
+  // one that is not whole (unless --force) or is no temp file.
   TJGdata jg;
-  const jwwgaibu::ReadReport read = jwwgaibu::ReadTempFile(jg, in);
-  if (read.error) {
-    jwwgaibu::Print(stderr,
-                    u"reemit_tool: cannot read " + in.u16string() + u": " +
-                        jwwgaibu::FromUtf8(read.error.message()) + u"\n");
-    return 1;
-  }
-  if (read.verdict != jwwgaibu::ReadVerdict::Whole) {
-    jwwgaibu::Print(
-        stderr, "reemit_tool: the temp file is " +
-                    std::string(jwwgaibu::VerdictName(read.verdict)) + ": " +
-                    jwwgaibu::VerdictReason(read) + "\n");
-    // --force writes back what a possibly cut file holds; a file that is
-    // no temp file would hand the host an empty drawing.
-    if (!force || read.verdict == jwwgaibu::ReadVerdict::NotATempFile) return 1;
-  }
-  jg.S_Init();
+  const jwwgaibu::WriteBackStart start =
+      jwwgaibu::StartWriteBack(jg, "reemit_tool", force);
+  if (!start) return 1;
+
+  // What the host's own re-emission leaves out or changes, said first.
+  const jwwgaibu::LossReport losses = jwwgaibu::WhatReemitLoses(jg);
+  if (!losses.Lossless())
+    jwwgaibu::Print(stderr, "reemit_tool: " + jwwgaibu::DescribeLosses(losses));
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  if (!jg.SaveTempFile(out)) {
-    jwwgaibu::Print(stderr,
-                    u"reemit_tool: could not write " + out.u16string() + u"\n");
+  const jwwgaibu::SaveReport saved =
+      jwwgaibu::SaveCommandFile(jg, start.commandFile);
+  if (!saved) {
+    jwwgaibu::Print(stderr, u"reemit_tool: could not write " +
+                                start.commandFile.u16string() + u": " +
+                                jwwgaibu::FromUtf8(saved.error.message()) +
+                                u"\n");
     return 1;
   }
-  jwwgaibu::Print(stdout, std::to_string(jg.EntN) + " entities re-emitted as " +
-                              std::to_string(jg.t_MemN) +
-                              " command lines into " +
-                              jwwgaibu::ToUtf8(out.u16string()) + "\n");
+  jwwgaibu::Print(stdout, std::to_string(jg.EntN) +
+                              " entities re-emitted into " +
+                              jwwgaibu::ToUtf8(start.commandFile.u16string()) +
+                              ": " + jwwgaibu::DescribeSave(saved));
   return 0;
 }

@@ -27,4 +27,17 @@ std::error_code WriteFileBytes(const std::filesystem::path& fn,
 // folder is never removed.
 std::error_code RemoveFile(const std::filesystem::path& fn);
 
+// Moves the file `from` to the name `to`, replacing a file of that name in
+// one step: a reader of `to` finds the old file or the new one, never a part.
+// Empty when done, else the system's reason (a folder at `to` is kept).
+std::error_code MoveFileOver(const std::filesystem::path& from,
+                             const std::filesystem::path& to);
+
+// Writes `bytes` into a new file beside `fn` and moves it over `fn` once it
+// is complete. On failure nothing is left beside `fn`, and a file left under
+// the name `fn` is removed (never a device or a folder), so that no earlier
+// file is taken for this one.
+std::error_code WriteFileWhole(const std::filesystem::path& fn,
+                               std::string_view bytes);
+
 }  // namespace t318::sys

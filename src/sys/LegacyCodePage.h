@@ -12,6 +12,7 @@
 #include <system_error>  // std::error_code
 
 #include "text/DecodeStep.h"
+#include "text/Unencoded.h"
 
 namespace t318::sys {
 
@@ -55,7 +56,9 @@ class LegacyDecoder {
 
 // Encodes UTF-16 text in the legacy code page into `out` (replacing its
 // content). A character the code page lacks and an unpaired surrogate are
-// each written as one "?"; a surrogate pair is one character.
-void EncodeLegacy(std::u16string_view text, std::string& out);
+// each written as one "?" (and noted in `unencoded` when given); a
+// surrogate pair is one character.
+void EncodeLegacy(std::u16string_view text, std::string& out,
+                  text::Unencoded* unencoded = nullptr);
 
 }  // namespace t318::sys

@@ -3,8 +3,10 @@
 #include "sys/TextFile.h"
 
 #include <algorithm>  // std::min, std::count
+#include <cstdint>    // std::uint8_t
 #include <iterator>   // std::size
 #include <optional>   // std::optional
+#include <vector>     // the repertoire of a code page
 
 #include "sys/LegacyCodePage.h"
 #include "text/Utf16Codec.h"
@@ -178,10 +180,16 @@ std::size_t AppendDecoded(std::u16string& out, std::string_view bytes,
 }
 
 std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
+  text::Unencoded ignored;
+  return EncodeText(text, encoding, ignored);
+}
+
+std::string EncodeText(std::u16string_view text, TextEncoding encoding,
+                       text::Unencoded& unencoded) {
   std::string out;
   switch (encoding) {
     case TextEncoding::Utf8:
-      text::EncodeUtf8Text(text, out);
+      text::EncodeUtf8Text(text, out, U'?', &unencoded);
       break;
     case TextEncoding::Utf16LE:
       text::EncodeUtf16Text(text, false, out);
@@ -190,10 +198,72 @@ std::string EncodeText(std::u16string_view text, TextEncoding encoding) {
       text::EncodeUtf16Text(text, true, out);
       break;
     case TextEncoding::Legacy:
-      EncodeLegacy(text, out);
+      EncodeLegacy(text, out, &unencoded);
       break;
   }
   return out;
+}
+
+namespace {
+
+bool IsHighUnit(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowUnit(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Whether the legacy code page in use holds each BMP character: asked of the
+// encoder the first time a character is met, for the page of that moment.
+class LegacyRepertoire {
+ public:
+  bool Holds(std::u16string_view character) {
+    const int page = LegacyCodePage();
+    if (page != page_) {
+      known_.assign(known_.size(), kUnknown);
+      page_ = page;
+    }
+    if (character.size() != 1) return Ask(character);  // a surrogate pair
+    std::uint8_t& k = known_[character[0]];
+    if (k == kUnknown) k = Ask(character) ? kHeld : kLacked;
+    return k == kHeld;
+  }
+
+ private:
+  static constexpr std::uint8_t kUnknown = 0, kHeld = 1, kLacked = 2;
+
+  static bool Ask(std::u16string_view character) {
+    text::Unencoded unencoded;
+    std::string bytes;
+    EncodeLegacy(character, bytes, &unencoded);
+    return unencoded.count == 0;
+  }
+
+  int page_ = LegacyCodePage();
+  std::vector<std::uint8_t> known_ = std::vector<std::uint8_t>(0x10000);
+};
+
+}  // namespace
+
+std::size_t CountUnencodable(std::u16string_view text, TextEncoding encoding) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n && text[i] < 0x80) ++i;
+  if (i == n) return 0;
+  if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+    encoding = TextEncoding::Utf8;  // the same unpaired surrogates
+  thread_local LegacyRepertoire repertoire;
+  const bool legacy = encoding == TextEncoding::Legacy;
+  std::size_t lacking = 0;
+  for (; i < n; ++i) {
+    const char16_t c = text[i];
+    if (c < 0x80) continue;
+    const bool pair = IsHighUnit(c) && i + 1 < n && IsLowUnit(text[i + 1]);
+    const bool unpaired = !pair && (IsHighUnit(c) || IsLowUnit(c));
+    if (unpaired) {
+      ++lacking;
+    } else if (legacy && !repertoire.Holds(text.substr(i, pair ? 2 : 1))) {
+      ++lacking;
+    }
+    if (pair) ++i;
+  }
+  return lacking;
 }
 
 }  // namespace t318::sys

@@ -12,6 +12,7 @@
 #include "sys/LegacyCodePage.h"  // LegacyLeadBytes
 #include "text/Encoding.h"       // TextEncoding, DetectEncoding
 #include "text/LineBreaks.h"     // ForEachLine
+#include "text/Unencoded.h"      // Unencoded
 
 namespace t318::sys {
 
@@ -47,5 +48,15 @@ std::size_t AppendDecoded(std::u16string& out, std::string_view bytes,
 // A character the target cannot hold (an unpaired surrogate for UTF-8) is
 // written as "?".
 std::string EncodeText(std::u16string_view text, TextEncoding encoding);
+
+// As above, and every character written as "?" is noted in `unencoded`
+// (positions count code units of `text`).
+std::string EncodeText(std::u16string_view text, TextEncoding encoding,
+                       text::Unencoded& unencoded);
+
+// How many characters of `text` EncodeText would write as "?", without
+// encoding it: ASCII is passed over, and what the legacy code page in use
+// holds is asked once per character and remembered.
+std::size_t CountUnencodable(std::u16string_view text, TextEncoding encoding);
 
 }  // namespace t318::sys

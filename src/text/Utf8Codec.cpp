@@ -94,9 +94,20 @@ DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
 }
 
 void EncodeUtf8Text(std::u16string_view text, std::string& out,
-                    char32_t unpaired) {
+                    char32_t unpaired, Unencoded* unencoded) {
   // Two passes: the exact size first, then the bytes without reallocation.
   std::size_t size = 0;
+  if (unencoded != nullptr) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const char16_t c = text[i];
+      if (c < 0xD800 || c > 0xDFFF) continue;
+      if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1]))
+        ++i;
+      else
+        unencoded->Note(i);
+    }
+  }
   ForEachCodePoint(text, unpaired, [&](char32_t cp) {
     size += cp < 0x80        ? 1
             : cp < 0x800     ? 2

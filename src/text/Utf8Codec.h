@@ -7,6 +7,7 @@
 #include <string_view>  // std::string_view, std::u16string_view
 
 #include "text/DecodeStep.h"
+#include "text/Unencoded.h"
 
 namespace t318::text {
 
@@ -19,8 +20,9 @@ DecodeStep DecodeUtf8Bytes(std::string_view in, bool last, char16_t* out,
 
 // Encodes UTF-16 as UTF-8 into `out` (replacing its content); an unpaired
 // surrogate, which has no UTF-8 form, is written as `unpaired` ("?" in the
-// host's files, U+FFFD for a tool's own texts).
+// host's files, U+FFFD for a tool's own texts). Each unpaired surrogate is
+// noted in `unencoded` when given.
 void EncodeUtf8Text(std::u16string_view text, std::string& out,
-                    char32_t unpaired = U'?');
+                    char32_t unpaired = U'?', Unencoded* unencoded = nullptr);
 
 }  // namespace t318::text

@@ -6,6 +6,8 @@
 //   example_check grid   TEMP COMMANDS COLUMNS ROWS SPACING
 //   example_check erase  TEMP COMMANDS LAYER
 //   example_check csv    TEMP STDOUT
+//   example_check replace TEMP COMMANDS FROM TO
+//   example_check frame  TEMP COMMANDS LAYER TO
 // Prints every failed check and exits with 1 when there is one.
 #include <array>     // counts per layer and kind
 #include <cmath>     // std::abs
@@ -18,9 +20,11 @@
 #include <string>    // std::string
 #include <vector>    // arguments
 
+#include "JwwCensus.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwText.h"
+#include "JwwTool.h"
 #include "MyFunc.h"
 
 namespace {
@@ -188,6 +192,67 @@ void CheckErase(const TJGdata& reference, const TJGdata& out,
   Expect(kept > 0, "the rest of the drawing is kept");
 }
 
+// Every text of a whole write-back, with each FROM replaced by TO, in its
+// place; every other entity as a whole write-back leaves it.
+void CheckReplace(const TJGdata& reference, const TJGdata& out,
+                  const std::vector<std::string>& args) {
+  const std::u16string from = jwwgaibu::FromUtf8(args.at(0));
+  const std::u16string to = jwwgaibu::FromUtf8(args.at(1));
+  Expect(Tally(reference) == Tally(out), "every layer holds what it held");
+  Expect(reference.EntTextN == out.EntTextN, "as many texts as before");
+  if (failures > 0) return;
+  int changed = 0;
+  for (int i = 0; i < out.EntTextN; ++i) {
+    const TJwwEntText& was = reference.EntText[i];
+    const TJwwEntText& now = out.EntText[i];
+    std::u16string want = was.st;
+    for (auto at = want.find(from); at != std::u16string::npos;
+         at = want.find(from, at + to.size()))
+      want.replace(at, from.size(), to);
+    changed += want != was.st;
+    Expect(now.st == want, "text " + ToUtf8(was.st) + " became " +
+                               ToUtf8(now.st) + ", not " + ToUtf8(want));
+    Expect(now.x1 == was.x1 && now.y1 == was.y1 &&
+               now.att.LGrp == was.att.LGrp && now.att.Lay == was.att.Lay,
+           "text " + ToUtf8(was.st) + " in its place");
+  }
+  Expect(changed > 0, "the sample has texts containing " + args.at(0));
+}
+
+// A whole write-back, and on TO four lines round the box of LAYER's
+// entities and a text naming LAYER.
+void CheckFrame(const TJGdata& in, const TJGdata& reference, const TJGdata& out,
+                const std::vector<std::string>& args) {
+  const int framed =
+      static_cast<int>(std::strtol(args.at(0).c_str(), nullptr, 16));
+  const int to = static_cast<int>(std::strtol(args.at(1).c_str(), nullptr, 16));
+  Table want = Tally(reference);
+  want[to][jwwgaibu::kEntLine] += 4;
+  want[to][jwwgaibu::kEntText] += 1;
+  Expect(Tally(out) == want,
+         "the drawing as it was, four lines and a text "
+         "added on the frame's layer");
+  if (failures > 0 || out.EntLineN < 4 || out.EntTextN < 1) return;
+  jwwpicture::Box frame;
+  for (int i = out.EntLineN - 4; i < out.EntLineN; ++i) {
+    const TJwwEntLine& l = out.EntLine[i];
+    Expect(l.att.LGrp * 16 + l.att.Lay == to, "a frame line on the layer");
+    Expect(l.x1 == l.x2 || l.y1 == l.y2, "a frame line is upright or level");
+    frame.Add(l.x1, l.y1);
+    frame.Add(l.x2, l.y2);
+  }
+  const jwwpicture::Box box = jwwpicture::TakeCensus(in).layers[framed].box;
+  Expect(!box.Empty(), "the sample has entities on the layer framed");
+  Expect(frame.minX < box.minX && frame.maxX > box.maxX &&
+             frame.minY < box.minY && frame.maxY > box.maxY,
+         "the frame lies round the layer's entities");
+  const TJwwEntText& label = out.EntText[out.EntTextN - 1];
+  Expect(label.att.LGrp * 16 + label.att.Lay == to &&
+             label.st.find(in.LayName[framed]) != std::u16string::npos &&
+             label.y1 > frame.maxY,
+         "the layer's name above the frame");
+}
+
 // A header, then one row per text and dimension text, each text quoted.
 void CheckCsv(const TJGdata& in, const std::string& text) {
   int rows = -1;  // the header
@@ -209,12 +274,15 @@ void CheckCsv(const TJGdata& in, const std::string& text) {
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::printf(
-        "usage: example_check report|move|grid|erase|csv TEMP RESULT "
+        "usage: example_check report|move|grid|erase|csv|replace|frame TEMP "
+        "RESULT "
         "[ARGS]\n");
     return 2;
   }
   const std::string mode = argv[1];
-  const std::vector<std::string> args(argv + 4, argv + argc);
+  // In UTF-8 on Windows too, where argv is in the ANSI code page.
+  const std::vector<std::string> all = jwwgaibu::Utf8Arguments(argc, argv);
+  const std::vector<std::string> args(all.begin() + 4, all.end());
   TJGdata in;
   Expect(in.OpenTempFile(argv[2]), std::string("read ") + argv[2]);
   if (mode == "report" || mode == "csv") {
@@ -231,6 +299,12 @@ int main(int argc, char** argv) {
     if (mode == "grid") CheckGrid(in, out, args);
     if (mode == "erase")
       CheckErase(WrittenBack(argv[2], std::string(argv[3]) + ".whole"), out,
+                 args);
+    if (mode == "replace")
+      CheckReplace(WrittenBack(argv[2], std::string(argv[3]) + ".whole"), out,
+                   args);
+    if (mode == "frame")
+      CheckFrame(in, WrittenBack(argv[2], std::string(argv[3]) + ".whole"), out,
                  args);
   }
   std::printf("%s: %d failed checks\n", mode.c_str(), failures);

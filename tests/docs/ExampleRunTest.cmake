@@ -1,6 +1,7 @@
 # Run with cmake -P (or include with the variables set): copies the example
 # tool TOOL (by NAME: layer_table, move_layer, grid, erase_layer,
-# erase_layer_refusal, move_layer_refusal, move_layer_foreign, texts_csv)
+# erase_layer_refusal, move_layer_refusal, move_layer_foreign, texts_csv,
+# replace_text, replace_text_refusal, layer_frame, layer_frame_by_name)
 # and the SAMPLE temp file (cut short, or replaced, where the case says)
 # into a fresh WORK_DIR, runs the tool there as the host would, and checks
 # its result with CHECKER (both through EMULATOR when given), or that it
@@ -38,6 +39,21 @@ set(move_layer_foreign_args 11 1F 5 --force)
 set(move_layer_foreign_content "Dear user,\nthis is a letter.\n")
 set(move_layer_foreign_rc 1)
 set(move_layer_foreign_absent JWC_TEMP_OUT.TXT)
+# Every text containing 洋 gets 和 instead, the rest of the drawing comes
+# back as a whole write-back gives it.
+set(replace_text_args 洋 和)
+set(replace_text_check replace JWC_TEMP_OUT.TXT 洋 和)
+# A command file of an earlier run is removed even when the tool refuses.
+set(replace_text_refusal_args 洋 和)
+set(replace_text_refusal_cut 18700)
+set(replace_text_refusal_stale JWC_TEMP_OUT.TXT)
+set(replace_text_refusal_rc 1)
+set(replace_text_refusal_absent JWC_TEMP_OUT.TXT)
+# Group 1's layer 1 framed on layer 1-F; by name, a layer of its own name.
+set(layer_frame_args 11 1F)
+set(layer_frame_check frame JWC_TEMP_OUT.TXT 11 1F)
+set(layer_frame_by_name_args 記号 1F)
+set(layer_frame_by_name_check frame JWC_TEMP_OUT.TXT 01 1F)
 set(texts_csv_args "")
 set(texts_csv_check csv stdout.txt)
 # A group name of the sample in UTF-8: garbled when the temp file is read in
@@ -59,6 +75,11 @@ elseif(DEFINED ${NAME}_cut)
   endif()
 else()
   file(COPY_FILE ${SAMPLE} ${WORK_DIR}/JWC_TEMP.TXT)
+endif()
+
+# A command file of an earlier run, which the host must not apply again.
+if(DEFINED ${NAME}_stale)
+  file(WRITE ${WORK_DIR}/${${NAME}_stale} "lg0\nly0\n0 0 100 100\n")
 endif()
 
 execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/${tool_name} ${${NAME}_args}

@@ -1,13 +1,15 @@
 // Handing the command list to the host as a file, and discarding it.
-#include <algorithm>    // std::min
+#include <algorithm>    // std::min, std::upper_bound
 #include <cstddef>      // std::size_t
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
+#include <vector>       // where the lines of a batch start
 
 #include "Growth.h"
 #include "JwwGaibu.h"
 #include "format/CommandFormat.h"
 #include "sys/TextFile.h"
+#include "write/CommandFileBytes.h"
 
 namespace {
 
@@ -30,40 +32,66 @@ void AppendOneLine(std::u16string& text, std::u16string_view line) {
 
 }  // namespace
 
-bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
+namespace jwwgaibu::detail {
+
+CommandFileBytes EncodeCommandFile(const TJGdata& data) {
   // The count is a public field: never read past the list.
+  const auto& mem = data.t_Mem;
   const std::size_t n =
-      t_MemN <= 0 ? 0
-                  : std::min(static_cast<std::size_t>(t_MemN), t_Mem.size());
-  const auto encoding = MojiCode ? t318::text::TextEncoding::Utf8
-                                 : t318::text::TextEncoding::Legacy;
+      data.t_MemN <= 0
+          ? 0
+          : std::min(static_cast<std::size_t>(data.t_MemN), mem.size());
+  const auto encoding = data.MojiCode ? t318::text::TextEncoding::Utf8
+                                      : t318::text::TextEncoding::Legacy;
 
   // The lines are encoded a batch at a time, so the list never exists a
   // second time as one UTF-16 text, only as the file's bytes. Neither
   // encoding makes more than three bytes of a code unit; what is reserved
   // and never written costs no memory.
   std::size_t units = 4;
-  for (std::size_t i = 0; i < n; ++i) units += t_Mem[i].size() + 2;
-  std::string bytes;
+  for (std::size_t i = 0; i < n; ++i) units += mem[i].size() + 2;
+  CommandFileBytes file;
+  std::string& bytes = file.bytes;
   bytes.reserve(3 * units);
-  if (MojiCode) bytes += "\xEF\xBB\xBF";  // the byte-order mark
+  if (data.MojiCode) bytes += "\xEF\xBB\xBF";  // the byte-order mark
 
   constexpr std::size_t kBatch = std::size_t{1} << 16;
   std::u16string batch;
   batch.reserve(kBatch);
+  // Where each line of the batch starts, to name the line of the first "?".
+  std::vector<std::size_t> starts;
+  const auto add = [&](std::u16string_view line) {
+    starts.push_back(batch.size());
+    AppendOneLine(batch, line);
+  };
   const auto encode = [&] {
-    bytes += t318::sys::EncodeText(batch, encoding);
+    t318::text::Unencoded unencoded;
+    bytes += t318::sys::EncodeText(batch, encoding, unencoded);
+    if (unencoded.count > 0 && file.questionMarks == 0) {
+      const auto after =
+          std::upper_bound(starts.begin(), starts.end(), unencoded.first);
+      file.firstQuestionLine =
+          file.lines + static_cast<std::size_t>(after - starts.begin());
+    }
+    file.questionMarks += unencoded.count;
+    file.lines += starts.size();
+    starts.clear();
     batch.clear();
   };
-  if (n == 0)
-    AppendOneLine(batch, jwwgaibu::detail::CommandLine(
-                             jwwgaibu::detail::keyword::kNoCommand));
+  if (n == 0) add(CommandLine(keyword::kNoCommand));
   for (std::size_t i = 0; i < n; ++i) {
-    AppendOneLine(batch, t_Mem[i]);
+    add(mem[i]);
     if (batch.size() >= kBatch) encode();
   }
   encode();
-  return !t318::sys::WriteFileBytes(fn, bytes);
+  return file;
+}
+
+}  // namespace jwwgaibu::detail
+
+bool TJGdata::SaveTempFile(const std::filesystem::path& fn) {
+  return !t318::sys::WriteFileBytes(
+      fn, jwwgaibu::detail::EncodeCommandFile(*this).bytes);
 }
 
 void TJGdata::StopJwwGaibu() { jwwgaibu::detail::ReleaseList(t_Mem, t_MemN); }

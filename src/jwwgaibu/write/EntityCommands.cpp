@@ -14,6 +14,7 @@
 #include "format/CommandTexts.h"
 #include "format/Geometry.h"
 #include "format/SolidReduction.h"
+#include "format/Writable.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::u16string CodedLine(std::string_view keyword,
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (SamePoint(x1, y1, x2, y2)) return;
+  if (LineRefusal(x1, y1, x2, y2)) return;
   PushMem(Reals({}, {x1, y1, x2, y2}));
 }
 
@@ -106,27 +107,27 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (!DrawableLength(r, IfNaN::kRefuse)) return;
+  if (CircleRefusal(r)) return;
   PushMem(Reals(K::kCircle, {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea,
                     double h, double ka) {
-  if (!DrawableRound(r, h, IfNaN::kRefuse)) return;
+  if (ArcRefusal(r, h)) return;
   PushMem(Reals(K::kCircle, {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
-  if (ZeroVector(x2, y2) || !HasVisible(m)) return;
+  if (TextRefusal(x2, y2, m)) return;
   PushMem(TextLine(TextKeyword(no), x1, y1, x2, y2, m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string_view m) {
-  if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  if (DimRefusal(lx1, ly1, lx2, ly2, tx2, ty2)) return;
   std::u16string measured;
-  if (!HasVisible(m)) {
+  if (DimTextMeasured(m)) {
     measured = jwwgaibu::detail::MeasuredLength(lx1, ly1, lx2, ly2);
     m = measured;
   }
@@ -136,15 +137,13 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (SamePoint(x1, y1, x2, y2)) return;
+  if (Solid2Refusal(x1, y1, x2, y2)) return;
   PushMem(Reals(K::kSolid, {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3,
                        double y3) {
-  if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) ||
-      SamePoint(x3, y3, x1, y1))
-    return;
+  if (Solid3Refusal(x1, y1, x2, y2, x3, y3)) return;
   PushMem(Reals(K::kSolid, {x1, y1, x2, y2, x3, y3}));
 }
 
@@ -152,7 +151,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
                        double y3, double x4, double y4) {
   const double xs[] = {x1, x2, x3, x4};
   const double ys[] = {y1, y2, y3, y4};
-  const GivenCorners kept = ReduceGivenCorners(xs, ys);
+  const GivenCorners kept = Solid4Written(xs, ys).kept;
   if (kept.count == 0) return;
   if (kept.count == 3) {
     const auto [a, b, c] = kept.triangle;
@@ -163,26 +162,24 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3,
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!DrawableRound(r, h, IfNaN::kRefuse) || !Listed(kSolidCCodes, cod))
-    return;
+  if (SolidCRefusal(r, h, cod)) return;
   PushMem(CodedLine(K::kSolidC, {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka,
                        double sa, double da, int cod) {
-  if (!DrawableRound(r, h, IfNaN::kRefuse) || !Listed(kSolidECodes, cod))
-    return;
+  if (SolidDRefusal(r, h, cod)) return;
   PushMem(CodedLine(K::kSolidE, {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!DrawableRing(r, h, ri, IfNaN::kRefuse)) return;
+  if (RingRefusal(r, h, ri)) return;
   PushMem(Reals(K::kSolidO, {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka,
                        double sa, double da, double ri) {
-  if (!DrawableRing(r, h, ri, IfNaN::kRefuse)) return;
+  if (RingRefusal(r, h, ri)) return;
   PushMem(Reals(K::kSolidG, {x, y, r, h, ka, sa, da, ri}));
 }

@@ -7,6 +7,8 @@
 #include <cerrno>        // errno, EINTR
 #include <system_error>  // std::error_code
 
+#include <cstdio>  // std::rename
+
 #include <fcntl.h>     // open
 #include <sys/stat.h>  // stat
 #include <unistd.h>    // write, close, unlink
@@ -63,6 +65,14 @@ std::error_code RemoveFile(const std::filesystem::path& fn) {
   if (fn.empty()) return std::make_error_code(std::errc::invalid_argument);
   // unlink never removes a folder, whatever the caller passes.
   if (::unlink(fn.c_str()) != 0) return LastError();
+  return {};
+}
+
+std::error_code MoveFileOver(const std::filesystem::path& from,
+                             const std::filesystem::path& to) {
+  if (from.empty() || to.empty())
+    return std::make_error_code(std::errc::invalid_argument);
+  if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
   return {};
 }
 

@@ -160,18 +160,29 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
   return {static_cast<std::size_t>(inPtr - in.data()), written()};
 }
 
-void EncodeLegacy(std::u16string_view text, std::string& out) {
+void EncodeLegacy(std::u16string_view text, std::string& out,
+                  text::Unencoded* unencoded) {
   const Page& page = Choice().Current();
   if (page.utf8) {
-    text::EncodeUtf8Text(text, out);
+    text::EncodeUtf8Text(text, out, U'?', unencoded);
     return;
   }
+  const auto note = [unencoded](std::size_t at) {
+    if (unencoded != nullptr) unencoded->Note(at);
+  };
   const Iconv cd(page.name.c_str(), kNativeUtf16);
   if (!cd.ok()) {
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::size_t at = i;
       if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) ++i;
-      out += text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
+      if (text[i] < 0x80) {
+        out += static_cast<char>(text[i]);
+      } else {
+        out += '?';
+        note(at);
+      }
     }
     return;
   }
@@ -212,6 +223,7 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
     const bool pair = at + 1 < n && IsHigh(text[at]) && IsLow(text[at + 1]);
     *outPtr++ = '?';
     --outLeft;
+    note(at);
     at += pair ? 2 : 1;
     window = kMinWindow;
   }

@@ -88,4 +88,14 @@ std::error_code RemoveFile(const std::filesystem::path& fn) {
   return {};
 }
 
+std::error_code MoveFileOver(const std::filesystem::path& from,
+                             const std::filesystem::path& to) {
+  if (from.empty() || to.empty())
+    return std::make_error_code(std::errc::invalid_argument);
+  if (::MoveFileExW(from.c_str(), to.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0)
+    return win32::LastError();
+  return {};
+}
+
 }  // namespace t318::sys

@@ -164,10 +164,11 @@ DecodeStep LegacyDecoder::Decode(std::string_view in, bool last, char16_t* out,
   return {i, o};
 }
 
-void EncodeLegacy(std::u16string_view text, std::string& out) {
+void EncodeLegacy(std::u16string_view text, std::string& out,
+                  text::Unencoded* unencoded) {
   const Page& page = Choice().Current();
   if (page.utf8) {
-    text::EncodeUtf8Text(text, out);
+    text::EncodeUtf8Text(text, out, U'?', unencoded);
     return;
   }
   const std::size_t n = text.size();
@@ -204,6 +205,7 @@ void EncodeLegacy(std::u16string_view text, std::string& out) {
         for (std::size_t k = 0; k < written; ++k) out[used++] = bytes[k];
       } else {
         out[used++] = '?';
+        if (unencoded != nullptr) unencoded->Note(at);
       }
       at += len;
     }
