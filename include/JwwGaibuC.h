@@ -416,19 +416,30 @@ JWW_API JwwStatus jww_command_count(const JwwDrawing* drawing,
 JWW_API JwwStatus jww_command_line(JwwDrawing* drawing, int64_t index,
                                    const char** line);
 
-/** What a save wrote. */
+/** What a save wrote (SaveCommandFile's report). */
 typedef struct JwwSaveReport {
   size_t size;    /**< sizeof(JwwSaveReport), set by the caller */
   int utf8;       /**< 1: UTF-8 with a byte-order mark; 0: the code page */
-  int64_t lines;  /**< command lines written ("hq" for none counts 1) */
-  uint64_t bytes; /**< bytes of the file */
+  int code_page;  /**< the code page's number (65001 for UTF-8; 0 for the
+                       desktop's) */
+  int64_t lines;  /**< lines written ("hq" alone counts 1) */
+  uint64_t bytes; /**< bytes written, the mark included */
+  int64_t question_marks; /**< characters the encoding could not hold,
+                               written as "?" */
+  int64_t first_question_line; /**< the line of the first, 1-based; 0 none */
 } JwwSaveReport;
 
-/** SaveTempFile: writes the command list to `path` (UTF-8) for the host;
- * `report` may be null. JWW_ERR_IO when the file could not be written
- * whole (it is then removed). */
+/** Writes the command list to `path` (UTF-8) for the host, with the bytes
+ * of SaveTempFile, into a file beside it that takes its name when complete
+ * (SaveCommandFile): the host never finds part of a file. `report` may be
+ * null. JWW_ERR_IO with the reason when it could not be written; no file is
+ * then left under that name. */
 JWW_API JwwStatus jww_save(JwwDrawing* drawing, const char* path,
                            JwwSaveReport* report);
+/** The last save in one line of English (DescribeSave), e.g. "12 lines,
+ * 240 bytes, code page 932"; owned by the drawing until its next save. */
+JWW_API JwwStatus jww_save_description(const JwwDrawing* drawing,
+                                       const char** description);
 
 /** The code page of files without a byte-order mark (SetFileCodePage):
  * 932 for the host's, 0 for the desktop's; for the whole process. */
@@ -617,6 +628,64 @@ JWW_API JwwStatus jww_reemit_plan(JwwDrawing* d, const unsigned char* plan,
                                   int64_t plan_count,
                                   const JwwOverrides* overrides,
                                   int override_count, int curves);
+
+/** \name Loss report
+ * What a re-emission leaves out or writes otherwise than it is stored. Every
+ * re-emission above keeps its report in the drawing, and
+ * jww_what_reemit_loses() makes one without writing; jww_loss_report()
+ * reads the last.
+ * @{ */
+
+/** Why an entry is lost or written otherwise (LossReason). */
+#define JWW_LOSS_BLOCK_INSERT 0 /**< a block insert: never written */
+#define JWW_LOSS_POINT_NUMBER 1 /**< a numbered point's reference */
+#define JWW_LOSS_Z4_BESIDE_Z5 2 /**< "z4" with "z5": only "z5" written */
+#define JWW_LOSS_EMPTY_TEXT 3   /**< a text without a visible character */
+#define JWW_LOSS_ZERO_RUN 4     /**< a text whose run is no vector */
+#define JWW_LOSS_DEGENERATE 5   /**< geometry the host cannot draw */
+#define JWW_LOSS_UNENCODABLE 6  /**< characters written as "?" */
+#define JWW_LOSS_REASON_COUNT 7 /**< the number of reasons */
+
+/** The counts of a loss report. */
+typedef struct JwwLossReport {
+  size_t size;     /**< sizeof(JwwLossReport), set by the caller */
+  int64_t chosen;  /**< entries chosen */
+  int64_t written; /**< chosen entries written (perhaps otherwise) */
+  int64_t lost;    /**< entries lost or written otherwise */
+  int64_t counts[JWW_LOSS_REASON_COUNT]; /**< entries per JWW_LOSS_ reason */
+  int64_t kept;    /**< the first entries kept, for jww_lost_entry() */
+} JwwLossReport;
+
+/** One lost entry (LostEntry). */
+typedef struct JwwLostEntry {
+  size_t size;      /**< sizeof(JwwLostEntry), set by the caller */
+  int64_t position; /**< its place in the file order */
+  int kind;         /**< JWW_KIND_... */
+  int index;        /**< its index among its kind's records */
+  int group;        /**< its layer group */
+  int layer;        /**< its layer */
+  int reason;       /**< JWW_LOSS_... */
+  double x, y;      /**< where: its first point */
+  const char* what; /**< what is lost, in a few words; owned by the drawing */
+} JwwLostEntry;
+
+/** Fills `report` from the drawing's last loss report. */
+JWW_API JwwStatus jww_loss_report(const JwwDrawing* drawing,
+                                  JwwLossReport* report);
+/** The kept entry `index` (0 .. kept - 1) of the last loss report. */
+JWW_API JwwStatus jww_lost_entry(const JwwDrawing* drawing, int64_t index,
+                                 JwwLostEntry* entry);
+/** The last loss report as English lines (DescribeLosses), owned by the
+ * drawing until its next re-emission. */
+JWW_API JwwStatus jww_loss_description(const JwwDrawing* drawing,
+                                       const char** description);
+/** What jww_reemit_plan() with these arguments would lose, written nowhere:
+ * the report is then the drawing's last (WhatReemitLoses). */
+JWW_API JwwStatus jww_what_reemit_loses(JwwDrawing* d,
+                                        const unsigned char* plan,
+                                        int64_t plan_count,
+                                        const JwwOverrides* overrides,
+                                        int override_count, int curves);
 /** @} */
 
 #ifdef __cplusplus

@@ -7,6 +7,7 @@
 #include "Handle.h"
 #include "JwwCodePage.h"
 #include "JwwText.h"
+#include "JwwWriteBack.h"
 #include "MyFunc.h"
 
 namespace capi {
@@ -83,18 +84,31 @@ JWW_API JwwStatus jww_save(JwwDrawing* drawing, const char* path,
       if (const JwwStatus s = capi::CheckSize(report, "report")) return s;
     const std::filesystem::path file(
         std::u8string_view(reinterpret_cast<const char8_t*>(path)));
-    TJGdata& jg = drawing->data;
-    if (!jg.SaveTempFile(file))
-      return capi::Fail(JWW_ERR_IO,
-                        "could not write " + std::string(path) + " whole");
+    const jwwgaibu::SaveReport saved =
+        jwwgaibu::SaveCommandFile(drawing->data, file);
+    drawing->saveDescription = jwwgaibu::DescribeSave(saved);
     JwwSaveReport r{};
     r.size = sizeof r;
-    r.utf8 = jg.MojiCode ? 1 : 0;
-    r.lines = jg.t_MemN > 0 ? jg.t_MemN : 1;
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(file, ec);
-    r.bytes = ec ? 0 : bytes;
+    r.utf8 = saved.encoding == jwwgaibu::CommandEncoding::Utf8 ? 1 : 0;
+    r.code_page = saved.codePage;
+    r.lines = static_cast<int64_t>(saved.lines);
+    r.bytes = saved.bytes;
+    r.question_marks = static_cast<int64_t>(saved.questionMarks);
+    r.first_question_line = static_cast<int64_t>(saved.firstQuestionLine);
     if (report != nullptr) capi::CopyOut(r, report, report->size);
+    if (!saved)
+      return capi::Fail(JWW_ERR_IO, "could not write " + std::string(path) +
+                                        ": " + saved.error.message());
+    return JWW_OK;
+  });
+}
+
+JWW_API JwwStatus jww_save_description(const JwwDrawing* drawing,
+                                       const char** description) {
+  return capi::Guard([&] {
+    if (drawing == nullptr) return capi::NullArgument("drawing");
+    if (description == nullptr) return capi::NullArgument("description");
+    *description = drawing->saveDescription.c_str();
     return JWW_OK;
   });
 }

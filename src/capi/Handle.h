@@ -14,6 +14,7 @@
 #include "JwwGaibu.h"
 #include "JwwGaibuC.h"
 #include "JwwReadReport.h"
+#include "JwwWriteBack.h"
 
 struct JwwDrawing {
   TJGdata data;
@@ -33,6 +34,10 @@ struct JwwDrawing {
   std::array<std::vector<std::string>, jwwgaibu::kEntKindCount + 1> fonts;
   std::array<std::vector<std::string>, jwwgaibu::kEntKindCount + 1> texts;
   std::string commandLine;
+  // The last re-emission's losses and the last save, with their words.
+  jwwgaibu::LossReport losses;
+  std::string lossDescription = jwwgaibu::DescribeLosses({});
+  std::string saveDescription;
 
   void Changed();
   void MakeNames();

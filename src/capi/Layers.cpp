@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Handle.h"
+#include "JwwText.h"
+#include "JwwTool.h"
 
 namespace {
 
@@ -140,10 +142,10 @@ JWW_API JwwStatus jww_layer_by_name(const JwwDrawing* drawing,
       return capi::Fail(JWW_ERR_ARGUMENT,
                         "start " + std::to_string(from) + " is outside 0..256");
     auto& d = const_cast<JwwDrawing&>(*drawing);
-    d.MakeNames();
-    for (int index = from; index < jwwgaibu::kLayerCount; ++index)
-      if (d.layerNames[index] == name) {
-        capi::CopyOut(LayerOf(d, index), out, out->size);
+    for (const jwwgaibu::LayerRef& found :
+         jwwgaibu::LayersNamed(d.data, jwwgaibu::FromUtf8(name)))
+      if (found.Index() >= from) {
+        capi::CopyOut(LayerOf(d, found.Index()), out, out->size);
         return JWW_OK;
       }
     return capi::Fail(JWW_ERR_NOT_FOUND,

@@ -120,6 +120,9 @@ static void ReadsTheSample(JwwDrawing* d) {
 static void WritesBack(JwwDrawing* d, const char* out) {
   JwwOverrides moves[2] = {JWW_OVERRIDES_INIT, JWW_OVERRIDES_INIT};
   JwwSaveReport saved;
+  JwwLossReport losses;
+  JwwLostEntry lost;
+  const char* text = NULL;
   int64_t n = 0, i;
   JwwEntry* order;
   unsigned char* plan;
@@ -137,12 +140,42 @@ static void WritesBack(JwwDrawing* d, const char* out) {
     plan[i] = order[i].group == 0 && order[i].layer == 4 ? 2 : 1;
   CHECK(jww_reemit_plan(d, plan, n, moves, 2, JWW_CURVES_AS_POLYLINES) ==
         JWW_OK);
+  /* The sample loses its 11 blocks, 2 references to numbered points and
+   * one "z4" beside "z5"; the report says so before and after writing, and
+   * a kept block entry names a block of the file order. */
+  losses.size = sizeof losses;
+  CHECK(jww_loss_report(d, &losses) == JWW_OK);
+  CHECK(losses.chosen == 254 && losses.written == 243 && losses.lost == 14 &&
+        losses.counts[JWW_LOSS_BLOCK_INSERT] == 11 &&
+        losses.counts[JWW_LOSS_POINT_NUMBER] == 2 &&
+        losses.counts[JWW_LOSS_Z4_BESIDE_Z5] == 1 && losses.kept == 8);
+  lost.size = sizeof lost;
+  for (i = 0; i < losses.kept; ++i) {
+    CHECK(jww_lost_entry(d, i, &lost) == JWW_OK && strlen(lost.what) > 0);
+    if (lost.reason == JWW_LOSS_BLOCK_INSERT)
+      CHECK(lost.kind == JWW_KIND_BLOCK &&
+            order[lost.position].kind == JWW_KIND_BLOCK);
+  }
+  CHECK(lost.reason == JWW_LOSS_BLOCK_INSERT);
+  CHECK(jww_loss_description(d, &text) == JWW_OK &&
+        strstr(text, "block insert: 11") != NULL);
+  CHECK(jww_what_reemit_loses(d, plan, n, moves, 2, JWW_CURVES_AS_LINES) ==
+        JWW_OK);
+  CHECK(jww_loss_report(d, &losses) == JWW_OK && losses.lost == 14);
+  CHECK(jww_lost_entry(d, losses.kept, &lost) == JWW_ERR_ARGUMENT);
   CHECK(jww_S_LGrp(d, 2) == JWW_OK && jww_S_Lay(d, 3) == JWW_OK);
   CHECK(jww_S_Text(d, 0, 10.0, 20.0, 8.0, 0.0,
                    "\xE6\x97\xA5\xE6\x9C\xAC \"C\"") == JWW_OK); /* 日本 */
   saved.size = sizeof saved;
   CHECK(jww_save(d, out, &saved) == JWW_OK);
-  CHECK(saved.lines > 254 && saved.bytes > 0 && saved.utf8 == 0);
+  CHECK(saved.lines > 254 && saved.bytes > 0 && saved.utf8 == 0 &&
+        saved.code_page == 932 && saved.question_marks == 0);
+  CHECK(jww_save_description(d, &text) == JWW_OK &&
+        strstr(text, "code page 932") != NULL);
+  /* A folder cannot be written over: a status, a reason, the report. */
+  CHECK_FAILS(jww_save(d, ".", &saved), JWW_ERR_IO);
+  CHECK(jww_save_description(d, &text) == JWW_OK &&
+        strstr(text, "not saved") != NULL);
   free(plan);
   free(order);
 }
