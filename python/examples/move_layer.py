@@ -11,7 +11,6 @@ Reads JWC_TEMP.TXT in the script's folder, writes JWC_TEMP_OUT.TXT there.
 """
 import re
 import sys
-import warnings
 
 import jwwgaibu
 
@@ -39,29 +38,12 @@ def main(argv: list[str]) -> int:
     if not (0 <= source <= 255 and 0 <= target <= 255 and colour >= 0):
         say("usage: move_layer FROM TO COLOUR [--force] (e.g. 04 1F 5)\n")
         return 2
-    folder = jwwgaibu.tool_folder()
+    # Removes the last run's command file, reads the temp file and refuses
+    # one that is not whole (unless --force) or is no temp file.
     drawing = jwwgaibu.Drawing()
-    try:
-        with warnings.catch_warnings():
-            warnings.simplefilter("ignore", jwwgaibu.PossiblyCutWarning)
-            report = drawing.read(folder / jwwgaibu.TEMP_FILE_NAME)
-    except jwwgaibu.ReadError as e:
-        say(f"move_layer: {e}\n")
+    start = jwwgaibu.start_write_back(drawing, "move_layer", force)
+    if not start:
         return 1
-    except jwwgaibu.NotATempFileError:
-        report = drawing.report
-    # A host that replaces the drawing would lose what a cut file lacks.
-    if report.verdict != jwwgaibu.Verdict.WHOLE:
-        say(f"move_layer: JWC_TEMP.TXT is {report.verdict.words}: "
-            f"{report.reason}\n")
-        # --force writes back what a possibly cut file holds; a file that
-        # is no temp file would hand the host an empty drawing.
-        if not force or report.verdict == jwwgaibu.Verdict.NOT_A_TEMP_FILE:
-            return 1
-    drawing.s_init()  # after reading, before the first command
-    blocks = drawing.count(jwwgaibu.Kind.BLOCK)
-    if blocks > 0:
-        say(f"move_layer: {blocks} block inserts are not written back\n")
 
     # Layer group, layer, pen and text colour overridden for the entities
     # of FROM; every other entity written back as it is.
@@ -82,16 +64,19 @@ def main(argv: list[str]) -> int:
     except jwwgaibu.StoppedError:  # Escape: the command list is empty
         say("move_layer: stopped, nothing handed back\n")
         return 1
+    # What could not be written back as it was: block inserts, ...
+    losses = drawing.losses
+    if not losses.lossless:
+        say(f"move_layer: {losses.description}")
 
-    out = folder / "JWC_TEMP_OUT.TXT"
     try:
-        drawing.save(out)
-    except jwwgaibu.JwwError:
-        say(f"move_layer: could not write {out}\n")
+        saved = drawing.save(start.command_file)
+    except jwwgaibu.FileError as e:
+        say(f"move_layer: {e}\n")
         return 1
     sys.stdout.buffer.write(
         f"{moved_count} of {len(drawing.entities)} entities moved; "
-        f"{drawing.command_count} command lines in {out}\n".encode("utf-8"))
+        f"{start.command_file}: {saved.description}".encode("utf-8"))
     return 0
 
 

@@ -13,31 +13,24 @@ JwwGaibu library (JwwGaibuC), which the package holds::
 from __future__ import annotations
 
 import ctypes
-import sys
-from pathlib import Path
 
 from . import _native
 from .drawing import (Curves, Drawing, Encoding, Entities, Entry, EntryTable,
-                      Group, Header, Layer, Overrides, ReadReport, SaveReport,
-                      TextType, Verdict, read)
+                      Group, Header, Layer, LossReason, LossReport, LostEntry,
+                      Overrides, ReadReport, SaveReport, TextType, Verdict,
+                      read)
 from .entities import (Arc, Attributes, Block, Circle, Dimension, Entity,
                        Kind, Line, Mark, Point, Solid2, Solid3, Solid4,
                        SolidC, SolidD, Text)
-from .errors import (JwwError, NotATempFileError, PossiblyCutError,
+from .errors import (FileError, JwwError, NotATempFileError, PossiblyCutError,
                      PossiblyCutWarning, ReadError, StoppedError, check)
+from .tool import COMMAND_FILE_NAME, WriteBackStart, start_write_back
 
-#: The name of the temp file in the tool's folder.
-TEMP_FILE_NAME = "JWC_TEMP.TXT"
+from .tool import TEMP_FILE_NAME, tool_folder  # noqa: E402
 #: Windows-31J, the code page in which the host writes its files.
 HOST_CODE_PAGE = 932
 #: The desktop's own code page (the default).
 DESKTOP_CODE_PAGE = 0
-
-
-def tool_folder() -> Path:
-    """The folder of the running tool (the script's own folder, not the
-    working folder): the host writes JWC_TEMP.TXT there."""
-    return Path(sys.argv[0]).resolve().parent
 
 
 def set_file_code_page(code_page: int) -> None:

@@ -173,8 +173,26 @@ class Overrides(Structure):
 
 
 class SaveReport(Structure):
-    _fields_ = [("size", c_size_t), ("utf8", c_int), ("lines", c_int64),
-                ("bytes", c_uint64)]
+    _fields_ = [("size", c_size_t), ("utf8", c_int), ("code_page", c_int),
+                ("lines", c_int64), ("bytes", c_uint64),
+                ("question_marks", c_int64),
+                ("first_question_line", c_int64)]
+
+
+LOSS_REASONS = 7
+
+
+class LossReport(Structure):
+    _fields_ = [("size", c_size_t), ("chosen", c_int64),
+                ("written", c_int64), ("lost", c_int64),
+                ("counts", c_int64 * LOSS_REASONS), ("kept", c_int64)]
+
+
+class LostEntry(Structure):
+    _fields_ = [("size", c_size_t), ("position", c_int64), ("kind", c_int),
+                ("index", c_int), ("group", c_int), ("layer", c_int),
+                ("reason", c_int), ("x", c_double), ("y", c_double),
+                ("what", c_char_p)]
 
 
 #: The C struct of each kind code.
@@ -223,6 +241,12 @@ for _name, _args in {
     "jww_command_count": (D, POINTER(c_int64)),
     "jww_command_line": (D, c_int64, POINTER(c_char_p)),
     "jww_save": (D, c_char_p, POINTER(SaveReport)),
+    "jww_save_description": (D, POINTER(c_char_p)),
+    "jww_loss_report": (D, POINTER(LossReport)),
+    "jww_lost_entry": (D, c_int64, POINTER(LostEntry)),
+    "jww_loss_description": (D, POINTER(c_char_p)),
+    "jww_what_reemit_loses": (D, POINTER(c_ubyte), c_int64,
+                              POINTER(Overrides), _i, _i),
     "jww_set_file_code_page": (_i,),
     "jww_file_code_page": (POINTER(c_int),),
     "jww_real_to_str": (_d, POINTER(c_char), c_size_t),

@@ -156,11 +156,60 @@ class Overrides:
 
 @dataclass(frozen=True)
 class SaveReport:
-    """What a save wrote."""
+    """What a save wrote (SaveCommandFile's report)."""
     path: str
     utf8: bool  #: UTF-8 with a byte-order mark, else the code page
+    code_page: int  #: 932, ...; 65001 for UTF-8; 0 for the desktop's
     lines: int
     bytes: int
+    question_marks: int  #: characters written as "?"
+    first_question_line: int  #: where the first is, 0 for none
+    description: str  #: in one line, e.g. "12 lines, 240 bytes, code page 932"
+
+
+class LossReason(enum.IntEnum):
+    """Why re-emission leaves an entry out or writes it otherwise."""
+    BLOCK_INSERT = 0   #: no command writes a block
+    POINT_NUMBER = 1   #: the reference to a numbered point
+    Z4_BESIDE_Z5 = 2   #: "z4" with "z5": only "z5" is written
+    EMPTY_TEXT = 3     #: a text without a visible character
+    ZERO_RUN = 4       #: a text whose run is no vector
+    DEGENERATE = 5     #: geometry the host cannot draw
+    UNENCODABLE = 6    #: characters the encoding cannot hold, as "?"
+
+
+@dataclass(frozen=True)
+class LostEntry:
+    """An entry that re-emission leaves out or writes otherwise."""
+    position: int
+    kind: Kind
+    index: int
+    group: int
+    layer: int
+    reason: LossReason
+    x: float
+    y: float
+    what: str  #: in a few words, e.g. "z4 dropped beside z5"
+
+
+@dataclass(frozen=True)
+class LossReport:
+    """What a re-emission lost (or would lose)."""
+    chosen: int
+    written: int
+    counts: dict[LossReason, int]
+    first: tuple[LostEntry, ...]  #: the first few, in file order
+    description: str  #: as English lines
+
+    @property
+    def lost(self) -> int:
+        """All entries left out or written otherwise."""
+        return sum(self.counts.values())
+
+    @property
+    def lossless(self) -> bool:
+        """True when nothing is lost."""
+        return self.lost == 0
 
 
 class EntryTable:
@@ -465,12 +514,17 @@ class Drawing:
         return out
 
     def save(self, path: PathLike) -> SaveReport:
-        """SaveTempFile: writes the command file for the host; raises
-        ReadError (an OSError) when it could not be written whole."""
+        """SaveCommandFile: writes the command file for the host, whole or
+        not at all; raises FileError (an OSError) with the reason when it
+        could not be written."""
         r = _sized(native.SaveReport)
         path = os.fspath(path)
         check(native.lib.jww_save(self._h, _utf8(path), byref(r)))
-        return SaveReport(path, bool(r.utf8), r.lines, r.bytes)
+        text = c_char_p()
+        check(native.lib.jww_save_description(self._h, byref(text)))
+        return SaveReport(path, bool(r.utf8), r.code_page, r.lines, r.bytes,
+                          r.question_marks, r.first_question_line,
+                          (text.value or b"").decode())
 
     def send_mem(self, line: str) -> None:
         """SendMem: appends one command line as it is."""
@@ -742,17 +796,13 @@ class Drawing:
         ``layers`` (Layer objects or (group, layer) pairs) or ``kinds``;
         without any, every entity. Overrides come as an Overrides or by
         name (``group=1, layer=15, colour=5``). Returns how many entries
-        were chosen; raises StoppedError when Escape stopped the run."""
+        were chosen; raises StoppedError when Escape stopped the run.
+        ``losses`` then tells what was left out or written otherwise."""
         if sum(x is not None for x in (choose, layers, kinds)) > 1:
             raise ValueError("choose by one of choose, layers or kinds")
         over = (overrides or Overrides(**by_name))._native()
         if layers is not None:
-            chosen = bytearray(LAYERS)
-            for l in layers:
-                g, n = (l.group, l.layer) if isinstance(l, Layer) else l
-                if not (0 <= g < GROUPS and 0 <= n < LAYERS_PER_GROUP):
-                    raise ValueError(f"layer ({g}, {n}) is outside 0..15")
-                chosen[g * LAYERS_PER_GROUP + n] = 1
+            chosen = self._layer_bytes(layers)
             check(native.lib.jww_reemit_layers(
                 self._h, (c_ubyte * LAYERS).from_buffer(chosen), byref(over),
                 curves))
@@ -775,6 +825,62 @@ class Drawing:
         plan = bytearray(1 if stored(e) and choose(e) else 0
                          for e in self.entries())
         return self._run_plan(plan, [over], curves)
+
+    @property
+    def losses(self) -> LossReport:
+        """What the last re-emission (or what_reemit_loses) lost."""
+        r = _sized(native.LossReport)
+        check(native.lib.jww_loss_report(self._h, byref(r)))
+        kept = []
+        e = _sized(native.LostEntry)
+        for i in range(r.kept):
+            check(native.lib.jww_lost_entry(self._h, i, byref(e)))
+            kept.append(LostEntry(e.position, Kind(e.kind), e.index, e.group,
+                                  e.layer, LossReason(e.reason), e.x, e.y,
+                                  (e.what or b"").decode()))
+        text = c_char_p()
+        check(native.lib.jww_loss_description(self._h, byref(text)))
+        return LossReport(r.chosen, r.written,
+                          {reason: r.counts[reason] for reason in LossReason},
+                          tuple(kept), (text.value or b"").decode())
+
+    def what_reemit_loses(
+            self, choose: Optional[Callable[[Entry], bool]] = None, *,
+            layers: Optional[Iterable[Union[Layer, tuple[int, int]]]] = None,
+            kinds: Optional[Iterable[Kind]] = None,
+            overrides: Optional[Overrides] = None,
+            curves: Curves = Curves.AS_LINES, **by_name: int) -> LossReport:
+        """What :meth:`reemit` with these arguments would lose, writing
+        nothing."""
+        if sum(x is not None for x in (choose, layers, kinds)) > 1:
+            raise ValueError("choose by one of choose, layers or kinds")
+        over = (overrides or Overrides(**by_name))._native()
+        if layers is not None:
+            chosen = self._layer_bytes(layers)
+            choose = lambda e: chosen[e.group * LAYERS_PER_GROUP + e.layer] \
+                if 0 <= e.group < GROUPS and 0 <= e.layer < LAYERS_PER_GROUP \
+                else False
+        elif kinds is not None:
+            wanted = {Kind(k) for k in kinds}
+            choose = lambda e: e.kind in wanted
+        stored = self._stored()
+        plan = bytearray(1 if stored(e) and (choose is None or choose(e))
+                         else 0 for e in self.entries())
+        n = len(plan)
+        check(native.lib.jww_what_reemit_loses(
+            self._h, (c_ubyte * n).from_buffer(plan) if n else None, n,
+            (native.Overrides * 1)(over), 1, curves))
+        return self.losses
+
+    @staticmethod
+    def _layer_bytes(layers) -> bytearray:
+        chosen = bytearray(LAYERS)
+        for l in layers:
+            g, n = (l.group, l.layer) if isinstance(l, Layer) else l
+            if not (0 <= g < GROUPS and 0 <= n < LAYERS_PER_GROUP):
+                raise ValueError(f"layer ({g}, {n}) is outside 0..15")
+            chosen[g * LAYERS_PER_GROUP + n] = 1
+        return chosen
 
     def _stored(self) -> Callable[[Entry], bool]:
         """Whether an entry names a stored entity (the others are never

@@ -14,8 +14,13 @@ class JwwError(Exception):
         self.status = status
 
 
-class ReadError(JwwError, OSError):
-    """The file could not be read at all (missing, a folder, no access)."""
+class FileError(JwwError, OSError):
+    """A file could not be read at all (missing, a folder, no access), or a
+    command file could not be written."""
+
+
+#: What reading raises when the file cannot be read at all.
+ReadError = FileError
 
 
 class NotATempFileError(JwwError):
@@ -38,7 +43,7 @@ class PossiblyCutWarning(UserWarning):
     ``read(path, strict=True)``."""
 
 
-_BY_STATUS = {4: ReadError, 5: NotATempFileError, 7: StoppedError}
+_BY_STATUS = {4: FileError, 5: NotATempFileError, 7: StoppedError}
 
 
 def failure(status: int) -> "JwwError | None":

@@ -65,6 +65,8 @@ def test_a_moved_layer_read_back_is_on_its_new_layer(drawing, tmp_path):
     assert written == 254
     saved = drawing.save(tmp_path / "JWC_TEMP_OUT.TXT")
     assert saved.lines == drawing.command_count and not saved.utf8
+    assert saved.code_page == 932 and saved.question_marks == 0
+    assert saved.description.startswith(f"{saved.lines} lines")
     assert saved.bytes == (tmp_path / "JWC_TEMP_OUT.TXT").stat().st_size
 
     back = read_back((tmp_path / "JWC_TEMP_OUT.TXT").read_bytes())
@@ -104,3 +106,34 @@ def test_commands_take_python_text_and_save_it_in_the_code_page(tmp_path):
     d.stop()
     assert d.commands == []
     assert jwwgaibu.real_to_str(1.5) == "1.5"
+
+
+def test_the_loss_report_is_known_before_and_after_writing(drawing):
+    before = drawing.what_reemit_loses()
+    assert drawing.command_count == 0  # nothing written
+    assert (before.chosen, before.written, before.lost) == (254, 243, 14)
+    assert before.counts[jwwgaibu.LossReason.BLOCK_INSERT] == 11
+    blocks = [e for e in before.first
+              if e.reason == jwwgaibu.LossReason.BLOCK_INSERT]
+    assert blocks and all(e.kind == Kind.BLOCK for e in blocks)
+    assert "block insert: 11" in before.description
+    only_walls = drawing.what_reemit_loses(layers=[(0, 4)])
+    assert only_walls.chosen == 24 and only_walls.lossless
+    drawing.reemit(kinds=[Kind.BLOCK, Kind.TEXT])
+    after = drawing.losses
+    assert after.counts[jwwgaibu.LossReason.BLOCK_INSERT] == 11
+    assert after.chosen == 11 + drawing.count(Kind.TEXT)
+
+
+def test_a_character_the_code_page_lacks_is_reported_where_it_is(tmp_path):
+    d = jwwgaibu.Drawing()
+    d.a_text(0, 0.0, 0.0, 5.0, 0.0, "snow ☃ man")  # no snowman in CP932
+    d.s_init()
+    assert d.what_reemit_loses().counts[
+        jwwgaibu.LossReason.UNENCODABLE] == 1
+    d.reemit()
+    saved = d.save(tmp_path / "out.txt")
+    assert saved.question_marks == 1 and saved.first_question_line > 0
+    assert b"snow ? man" in (tmp_path / "out.txt").read_bytes()
+    with pytest.raises(OSError, match="could not write"):
+        d.save(tmp_path)  # a folder
