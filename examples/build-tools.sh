@@ -11,7 +11,7 @@ set -euo pipefail
 # picture library, which the component JwwGaibu installs), in Release.
 cmake -S . -B build/lib -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib --target JwwGaibu JwwPicture
+cmake --build build/lib --target JwwGaibu JwwPicture JwwGaibuC
 cmake --install build/lib --component JwwGaibu --prefix "$HOME/jwwgaibu"
 
 # A tool built with CMake against the installed library.
@@ -34,7 +34,7 @@ head -n 8 ~/tool/JWC_TEMP_OUT.TXT
 cmake -S . -B build/lib-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib-windows --target JwwGaibu JwwPicture
+cmake --build build/lib-windows --target JwwGaibu JwwPicture JwwGaibuC
 cmake --install build/lib-windows --component JwwGaibu \
   --prefix "$HOME/jwwgaibu-win64"
 
