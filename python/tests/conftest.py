@@ -17,7 +17,7 @@ def sample() -> Path:
 
 @pytest.fixture(scope="session")
 def python_examples() -> Path:
-    return SOURCE / "python/examples"
+    return SOURCE / "examples/python"
 
 
 @pytest.fixture(scope="session")
