@@ -1,5 +1,6 @@
-// What is on each layer of a drawing: entity counts by kind and bounding
-// boxes, per layer, per layer group and for the whole drawing.
+/// \file JwwCensus.h
+/// \brief What is on each layer of a drawing: entity counts by kind and
+/// bounding boxes, per layer, per layer group and for the whole drawing.
 #pragma once
 
 #include <array>        // per-kind counts, per-layer tallies
@@ -11,6 +12,9 @@
 
 #include "JwwGaibu.h"
 
+/// The picture library JwwPicture: what is on each layer (the census), the
+/// layers as toolkit-neutral primitives, thumbnails and SVG, on the public
+/// interface of TJGdata.
 namespace jwwpicture {
 
 /// An axis-aligned box in drawing coordinates; empty until a point is added.
@@ -80,6 +84,7 @@ Box EntityBox(const TJGdata& data, TJwwEntNo entity);
 
 // --- Count categories of the viewer's tooltips -------------------------------
 
+/// The kinds of entity counted together in the viewer's tooltips.
 enum class Category : unsigned char {
   Line,       ///< 線: lines
   CircleArc,  ///< 円・弧: circles and arcs
@@ -89,12 +94,16 @@ enum class Category : unsigned char {
   Block,      ///< ブロック: block inserts
   Solid,      ///< ソリッド: the seven kinds of solid
 };
+/// The number of categories.
 inline constexpr int kCategoryCount = 7;
 
+/// The tooltip's label of each category, in the order of Category.
 inline constexpr std::array<std::u16string_view, kCategoryCount>
     kCategoryLabels = {u"線",   u"円・弧",   u"点",      u"文字",
                        u"寸法", u"ブロック", u"ソリッド"};
+/// The label of the total.
 inline constexpr std::u16string_view kTotalLabel = u"合計";
+/// What a tooltip says of a node without entities.
 inline constexpr std::u16string_view kEmptyLabel = u"要素なし";
 
 /// Category of each kind code; slot 0 is never used.
@@ -111,6 +120,7 @@ inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = [] {
   return c;
 }();
 
+/// The label of a category.
 inline std::u16string_view CategoryLabel(Category c) {
   return kCategoryLabels[static_cast<std::size_t>(c)];
 }
@@ -125,6 +135,7 @@ std::vector<std::pair<std::u16string_view, int>> CountLines(const Tally& tally);
 /// The viewer's node texts: "[G] name" for a group, "(L) name" for a layer,
 /// with G and L one upper-case hexadecimal digit.
 std::u16string GroupLabel(int group, std::u16string_view name);
+/// The node text of a layer, "(L) name" (see GroupLabel).
 std::u16string LayerLabel(int layer, std::u16string_view name);
 
 }  // namespace jwwpicture

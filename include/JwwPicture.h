@@ -1,6 +1,7 @@
-// A drawing's entities as toolkit-neutral primitives (polylines, filled
-// polygons, crosses, dots and anchored texts) with every property resolved,
-// for any set of layers, mapped into a target rectangle.
+/// \file JwwPicture.h
+/// \brief A drawing's entities as toolkit-neutral primitives (polylines, filled
+/// polygons, crosses, dots and anchored texts) with every property resolved,
+/// for any set of layers, mapped into a target rectangle.
 #pragma once
 
 #include <array>        // the colour table
@@ -92,6 +93,7 @@ int PrintColour(int rgb);
 /// line, and for every line type without a pattern.
 std::span<const double> DashPattern(int hostLineType);
 
+/// What the points of a primitive make.
 enum class Shape : std::uint8_t {
   Polyline,  ///< open; a closed curve repeats its first point at the end
   Polygon,   ///< filled, closed implicitly
@@ -197,6 +199,7 @@ struct LayerIndex {
   std::vector<int> start;     ///< layer L's entries: [start[L], start[L + 1])
   std::vector<int> entities;  ///< positions in EntNo
 };
+/// The entries of TJGdata::EntNo by layer.
 LayerIndex IndexLayers(const TJGdata& data);
 
 /// Appends the primitives of the finite entities on `layers`, in the order of
@@ -227,6 +230,7 @@ struct ThumbnailRegion {
   int outside = 0;           ///< finite entities not within box
   std::vector<Point> marks;  ///< drawing coordinates on the edge of box
 };
+/// The part of the drawing a thumbnail shows (see ThumbnailRegion).
 ThumbnailRegion FindThumbnailRegion(const TJGdata& data, const Census& census);
 
 /// The colour of the marks at a thumbnail's edge that point to strays.

@@ -42,6 +42,8 @@ std::span<const Curve> CurvesOf(const Picture& picture, const Primitive& p) {
   return std::span(picture.curves).subspan(first, count);
 }
 
+namespace {
+
 // The index from each entity's layer (-1 for none), by counting.
 LayerIndex IndexFromLayers(const std::vector<short>& layerOf) {
   LayerIndex index;
@@ -60,6 +62,8 @@ LayerIndex IndexFromLayers(const std::vector<short>& layerOf) {
   }
   return index;
 }
+
+}  // namespace
 
 LayerIndex IndexLayers(const TJGdata& data) {
   const int n = UsableEntries(data);

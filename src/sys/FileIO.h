@@ -33,10 +33,12 @@ std::error_code RemoveFile(const std::filesystem::path& fn);
 std::error_code MoveFileOver(const std::filesystem::path& from,
                              const std::filesystem::path& to);
 
-// Writes `bytes` into a new file beside `fn` and moves it over `fn` once it
-// is complete. On failure nothing is left beside `fn`, and a file left under
-// the name `fn` is removed (never a device or a folder), so that no earlier
-// file is taken for this one.
+// Writes `bytes` into a new file beside `fn` and gives it the name `fn` once
+// it is complete (an earlier file of that name is removed first): a reader
+// of `fn` finds no file or the whole new one, never a part. On failure
+// nothing is left beside `fn`, and a file left under the name `fn` is
+// removed (never a device or a folder), so that no earlier file is taken
+// for this one.
 std::error_code WriteFileWhole(const std::filesystem::path& fn,
                                std::string_view bytes);
 

@@ -31,6 +31,11 @@ std::error_code WriteFileWhole(const std::filesystem::path& fn,
   const std::filesystem::path beside = NameBeside(fn);
   std::error_code error = WriteFileBytes(beside, bytes);  // removes on failure
   if (!error) {
+    // The earlier file goes first: a file system that makes a file renamed
+    // over another safe on disk before the rename (ext4) would otherwise
+    // write all of it out at once, and a failure removes it anyway.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(fn, ec)) RemoveFile(fn);
     error = MoveFileOver(beside, fn);
     if (error) RemoveFile(beside);
   }

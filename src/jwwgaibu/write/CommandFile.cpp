@@ -1,9 +1,8 @@
 // Handing the command list to the host as a file, and discarding it.
-#include <algorithm>    // std::min, std::upper_bound
-#include <cstddef>      // std::size_t
+#include <algorithm>    // std::min, std::count
+#include <cstddef>      // std::size_t, std::ptrdiff_t
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
-#include <vector>       // where the lines of a batch start
 
 #include "Growth.h"
 #include "JwwGaibu.h"
@@ -58,24 +57,26 @@ CommandFileBytes EncodeCommandFile(const TJGdata& data) {
   constexpr std::size_t kBatch = std::size_t{1} << 16;
   std::u16string batch;
   batch.reserve(kBatch);
-  // Where each line of the batch starts, to name the line of the first "?".
-  std::vector<std::size_t> starts;
+  std::size_t batchLines = 0;
   const auto add = [&](std::u16string_view line) {
-    starts.push_back(batch.size());
     AppendOneLine(batch, line);
+    ++batchLines;
   };
   const auto encode = [&] {
     t318::text::Unencoded unencoded;
     bytes += t318::sys::EncodeText(batch, encoding, unencoded);
     if (unencoded.count > 0 && file.questionMarks == 0) {
-      const auto after =
-          std::upper_bound(starts.begin(), starts.end(), unencoded.first);
+      // A line of the batch ends at each LF, and only there: the first "?"
+      // is on the line after the LFs before it.
+      const auto before =
+          batch.begin() + static_cast<std::ptrdiff_t>(unencoded.first);
       file.firstQuestionLine =
-          file.lines + static_cast<std::size_t>(after - starts.begin());
+          file.lines + 1 +
+          static_cast<std::size_t>(std::count(batch.begin(), before, u'\n'));
     }
     file.questionMarks += unencoded.count;
-    file.lines += starts.size();
-    starts.clear();
+    file.lines += batchLines;
+    batchLines = 0;
     batch.clear();
   };
   if (n == 0) add(CommandLine(keyword::kNoCommand));

@@ -351,13 +351,9 @@ std::string DescribeLosses(const LossReport& report) {
       text += "  " + std::string(kReasonNames[i]) + ": " +
               std::to_string(report.counts[i]) + "\n";
   for (const LostEntry& e : report.first) {
-    text += "  e.g. ";
-    if (e.reason == LossReason::PointNumber)
-      text += "point " + std::to_string(e.entry.index);
-    else
-      text += std::string(KindName(e.entry.kind)) + " at position " +
-              std::to_string(e.entry.position) + ", layer " + Hex(e.group) +
-              Hex(e.layer);
+    text += "  e.g. " + std::string(KindName(e.entry.kind)) +
+            " at position " + std::to_string(e.entry.position) + ", layer " +
+            Hex(e.group) + Hex(e.layer);
     text += " (" + Number(e.x) + ", " + Number(e.y) + "): " + e.what + "\n";
   }
   return text;

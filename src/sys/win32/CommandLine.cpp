@@ -3,8 +3,9 @@
 // runtime splits it, holds them all.
 #include "sys/CommandLine.h"
 
-#include <shellapi.h>  // CommandLineToArgvW
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>  // CommandLineToArgvW
 
 namespace t318::sys {
 
