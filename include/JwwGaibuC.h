@@ -73,6 +73,7 @@ extern "C" {
 /** \name Status
  * What every call returns; jww_last_error() tells why a call failed.
  * @{ */
+/** The status of a call: JWW_OK or one of the JWW_ERR_ codes below. */
 typedef int JwwStatus;
 #define JWW_OK 0               /**< done */
 #define JWW_ERR_NULL 1         /**< a null handle or out-pointer */
@@ -295,85 +296,133 @@ typedef struct JwwEntry {
 
 /** A line (kind 1). */
 typedef struct JwwLine {
-  JwwAttr att;
+  JwwAttr att; /**< its attributes */
   int curve; /**< CrvNo: polyline number from 1, 0 for none */
-  double x1, y1, x2, y2;
+  double x1; /**< first point, x */
+  double y1; /**< first point, y */
+  double x2; /**< second point, x (of a text: its run, x) */
+  double y2; /**< second point, y (of a text: its run, y) */
 } JwwLine;
 /** A circle (kind 2). */
 typedef struct JwwCircle {
-  JwwAttr att;
-  double cx, cy, r;
+  JwwAttr att; /**< its attributes */
+  double cx; /**< centre, x */
+  double cy; /**< centre, y */
+  double r; /**< radius */
 } JwwCircle;
 /** An arc (kind 3); flatness 1 for a circular arc. */
 typedef struct JwwArc {
-  JwwAttr att;
-  double cx, cy, r, start_angle, end_angle, flatness, tilt;
+  JwwAttr att; /**< its attributes */
+  double cx; /**< centre, x */
+  double cy; /**< centre, y */
+  double r; /**< radius */
+  double start_angle; /**< start angle (sa) */
+  double end_angle; /**< end angle (ea) */
+  double flatness; /**< flatness (he); 1 for a circle */
+  double tilt; /**< tilt angle (ka) */
 } JwwArc;
 /** A text (kind 4); (x2, y2) is its run from (x1, y1). */
 typedef struct JwwText {
-  JwwAttr att;
+  JwwAttr att; /**< its attributes */
   int keyword;    /**< no: 0 "ch" .. 9 "c2" */
   int base_point; /**< cc: 0..8 */
   int text_type;  /**< cn: 1..10, or 0 for the free type */
-  double width, height, spacing; /**< mw, mh, md */
-  double x1, y1, x2, y2;
+  double width; /**< character width (mw) */
+  double height; /**< character height (mh) */
+  double spacing; /**< character spacing (md) */
+  double x1; /**< first point, x */
+  double y1; /**< first point, y */
+  double x2; /**< second point, x (of a text: its run, x) */
+  double y2; /**< second point, y (of a text: its run, y) */
   const char* font; /**< fo; owned by the drawing */
   const char* text; /**< st; owned by the drawing */
 } JwwText;
 /** A point (kind 5); att.colour is its point colour. */
 typedef struct JwwPoint {
-  JwwAttr att;
-  double x, y;
+  JwwAttr att; /**< its attributes */
+  double x; /**< position, x */
+  double y; /**< position, y */
 } JwwPoint;
 /** A mark (kind 6). */
 typedef struct JwwMark {
-  JwwAttr att;
-  double x, y, scale, angle; /**< px, py, bai, ang */
+  JwwAttr att; /**< its attributes */
+  double x; /**< position, x */
+  double y; /**< position, y */
+  double scale; /**< scale factor (bai) */
+  double angle; /**< angle (ang) */
   int code;                  /**< cod: -7..11 */
 } JwwMark;
 /** A dimension (kind 7): its own attributes, its line (with the pen) and
  * its text. */
 typedef struct JwwDimension {
-  JwwAttr att;
-  JwwLine line;
-  JwwText text;
+  JwwAttr att; /**< its attributes */
+  JwwLine line; /**< its line; line.att holds the pen */
+  JwwText text; /**< its text */
 } JwwDimension;
 /** A block insert (kind 8). */
 typedef struct JwwBlock {
-  JwwAttr att;
-  double x, y;
+  JwwAttr att; /**< its attributes */
+  double x; /**< position, x */
+  double y; /**< position, y */
   const char* name; /**< nam; owned by the drawing */
 } JwwBlock;
 /** A solid of two points (kind 9); rgb is used when att.colour is 10. */
 typedef struct JwwSolid2 {
-  JwwAttr att;
+  JwwAttr att; /**< its attributes */
   int rgb; /**< Color, packed RGB */
-  double x1, y1, x2, y2;
+  double x1; /**< first point, x */
+  double y1; /**< first point, y */
+  double x2; /**< second point, x (of a text: its run, x) */
+  double y2; /**< second point, y (of a text: its run, y) */
 } JwwSolid2;
 /** A solid of three points (kind 10). */
 typedef struct JwwSolid3 {
-  JwwAttr att;
-  int rgb;
-  double x1, y1, x2, y2, x3, y3;
+  JwwAttr att; /**< its attributes */
+  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
+  double x1; /**< first point, x */
+  double y1; /**< first point, y */
+  double x2; /**< second point, x (of a text: its run, x) */
+  double y2; /**< second point, y (of a text: its run, y) */
+  double x3; /**< third point, x */
+  double y3; /**< third point, y */
 } JwwSolid3;
 /** A solid of four points (kind 11). */
 typedef struct JwwSolid4 {
-  JwwAttr att;
-  int rgb;
-  double x1, y1, x2, y2, x3, y3, x4, y4;
+  JwwAttr att; /**< its attributes */
+  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
+  double x1; /**< first point, x */
+  double y1; /**< first point, y */
+  double x2; /**< second point, x (of a text: its run, x) */
+  double y2; /**< second point, y (of a text: its run, y) */
+  double x3; /**< third point, x */
+  double y3; /**< third point, y */
+  double x4; /**< fourth point, x */
+  double y4; /**< fourth point, y */
 } JwwSolid4;
 /** A circular solid "sc" (kind 12) or "se" (kind 13). */
 typedef struct JwwSolidC {
-  JwwAttr att;
-  int rgb;
-  double cx, cy, r, flatness, tilt, angle1, angle2; /**< he, ka, sa, da */
+  JwwAttr att; /**< its attributes */
+  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
+  double cx; /**< centre, x */
+  double cy; /**< centre, y */
+  double r; /**< radius */
+  double flatness; /**< flatness (he); 1 for a circle */
+  double tilt; /**< tilt angle (ka) */
+  double angle1; /**< first of its two angles (sa) */
+  double angle2; /**< second of its two angles (da) */
   int code;                                         /**< fl */
 } JwwSolidC;
 /** A ring solid "so" (kind 14) or "sg" (kind 15). */
 typedef struct JwwSolidD {
-  JwwAttr att;
-  int rgb;
-  double cx, cy, r, flatness, tilt, angle1, angle2;
+  JwwAttr att; /**< its attributes */
+  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
+  double cx; /**< centre, x */
+  double cy; /**< centre, y */
+  double r; /**< radius */
+  double flatness; /**< flatness (he); 1 for a circle */
+  double tilt; /**< tilt angle (ka) */
+  double angle1; /**< first of its two angles (sa) */
+  double angle2; /**< second of its two angles (da) */
   double inner; /**< ri: inner radius */
 } JwwSolidD;
 
@@ -476,6 +525,7 @@ JWW_API JwwStatus jww_S_Attr(JwwDrawing* d, int bits);          /**< "z1".."z5" 
 /** \name Entity commands
  * The S_ entity members of TJGdata; degenerate geometry writes nothing.
  * @{ */
+/** TJGdata::S_Line. */
 JWW_API JwwStatus jww_S_Line(JwwDrawing* d, double x1, double y1, double x2,
                              double y2);
 JWW_API JwwStatus jww_S_PLineStart(JwwDrawing* d); /**< "pl" */
@@ -484,33 +534,46 @@ JWW_API JwwStatus jww_S_PLineSet(JwwDrawing* d, double x1, double y1,
                                  double x2, double y2); /**< buffers */
 JWW_API JwwStatus jww_S_PLine(JwwDrawing* d);      /**< writes the buffer */
 JWW_API JwwStatus jww_S_PLineReset(JwwDrawing* d); /**< empties it */
+/** TJGdata::S_Ten. */
 JWW_API JwwStatus jww_S_Ten(JwwDrawing* d, double x, double y);
+/** TJGdata::S_Mark. */
 JWW_API JwwStatus jww_S_Mark(JwwDrawing* d, double x, double y, double bai,
                              double ang, int cod);
+/** TJGdata::S_Circle. */
 JWW_API JwwStatus jww_S_Circle(JwwDrawing* d, double x, double y, double r);
+/** TJGdata::S_Arc. */
 JWW_API JwwStatus jww_S_Arc(JwwDrawing* d, double x, double y, double r,
                             double sa, double ea, double h, double ka);
+/** TJGdata::S_Text. */
 JWW_API JwwStatus jww_S_Text(JwwDrawing* d, int no, double x1, double y1,
                              double x2, double y2, const char* text);
+/** TJGdata::S_Dim. */
 JWW_API JwwStatus jww_S_Dim(JwwDrawing* d, double lx1, double ly1,
                             double lx2, double ly2, double tx1, double ty1,
                             double tx2, double ty2, const char* text);
+/** TJGdata::S_Solid2. */
 JWW_API JwwStatus jww_S_Solid2(JwwDrawing* d, double x1, double y1,
                                double x2, double y2);
+/** TJGdata::S_Solid3. */
 JWW_API JwwStatus jww_S_Solid3(JwwDrawing* d, double x1, double y1,
                                double x2, double y2, double x3, double y3);
+/** TJGdata::S_Solid4. */
 JWW_API JwwStatus jww_S_Solid4(JwwDrawing* d, double x1, double y1,
                                double x2, double y2, double x3, double y3,
                                double x4, double y4);
+/** TJGdata::S_SolidC. */
 JWW_API JwwStatus jww_S_SolidC(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,
                                int cod);
+/** TJGdata::S_SolidD. */
 JWW_API JwwStatus jww_S_SolidD(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,
                                int cod);
+/** TJGdata::S_SolidO. */
 JWW_API JwwStatus jww_S_SolidO(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,
                                double ri);
+/** TJGdata::S_SolidG. */
 JWW_API JwwStatus jww_S_SolidG(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,
                                double ri);
@@ -521,53 +584,78 @@ JWW_API JwwStatus jww_S_SolidG(JwwDrawing* d, double x, double y, double r,
  * attributes, or null for the working attributes the A_ setters set;
  * degenerate geometry adds nothing (compare jww_record_count()).
  * @{ */
+/** TJGdata::A_LGrp. */
 JWW_API JwwStatus jww_A_LGrp(JwwDrawing* d, int lgrp);
+/** TJGdata::A_Lay. */
 JWW_API JwwStatus jww_A_Lay(JwwDrawing* d, int lay);
+/** TJGdata::A_Col. */
 JWW_API JwwStatus jww_A_Col(JwwDrawing* d, int col, int mode);
+/** TJGdata::A_Ltp. */
 JWW_API JwwStatus jww_A_Ltp(JwwDrawing* d, int ltp, int mode);
+/** TJGdata::A_Wid. */
 JWW_API JwwStatus jww_A_Wid(JwwDrawing* d, int wid);
+/** TJGdata::A_Mjs. */
 JWW_API JwwStatus jww_A_Mjs(JwwDrawing* d, int mjs, double mw, double mh,
                             double md, int col, int mode);
+/** TJGdata::A_Mbs. */
 JWW_API JwwStatus jww_A_Mbs(JwwDrawing* d, int mbs);
+/** TJGdata::A_Font. */
 JWW_API JwwStatus jww_A_Font(JwwDrawing* d, const char* font);
+/** TJGdata::A_PCol. */
 JWW_API JwwStatus jww_A_PCol(JwwDrawing* d, int col, int mode);
+/** TJGdata::A_SCol. */
 JWW_API JwwStatus jww_A_SCol(JwwDrawing* d, int rgb);
+/** TJGdata::A_Attr. */
 JWW_API JwwStatus jww_A_Attr(JwwDrawing* d, int bits);
+/** TJGdata::A_Line; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Line(JwwDrawing* d, const JwwAttr* at, double x1,
                              double y1, double x2, double y2);
+/** TJGdata::A_Ten; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Ten(JwwDrawing* d, const JwwAttr* at, double x,
                             double y);
+/** TJGdata::A_Mark; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Mark(JwwDrawing* d, const JwwAttr* at, double x,
                              double y, double bai, double ang, int cod);
+/** TJGdata::A_Circle; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Circle(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r);
+/** TJGdata::A_Arc; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Arc(JwwDrawing* d, const JwwAttr* at, double x,
                             double y, double r, double sa, double ea,
                             double h, double ka);
+/** TJGdata::A_Text; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Text(JwwDrawing* d, const JwwAttr* at, int no,
                              double x1, double y1, double x2, double y2,
                              const char* text);
+/** TJGdata::A_Dim; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Dim(JwwDrawing* d, const JwwAttr* at, double lx1,
                             double ly1, double lx2, double ly2, double tx1,
                             double ty1, double tx2, double ty2,
                             const char* text);
+/** TJGdata::A_Solid2; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Solid2(JwwDrawing* d, const JwwAttr* at, double x1,
                                double y1, double x2, double y2);
+/** TJGdata::A_Solid3; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Solid3(JwwDrawing* d, const JwwAttr* at, double x1,
                                double y1, double x2, double y2, double x3,
                                double y3);
+/** TJGdata::A_Solid4; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Solid4(JwwDrawing* d, const JwwAttr* at, double x1,
                                double y1, double x2, double y2, double x3,
                                double y3, double x4, double y4);
+/** TJGdata::A_SolidC; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_SolidC(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r, double h, double ka,
                                double sa, double da, int cod);
+/** TJGdata::A_SolidD; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_SolidD(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r, double h, double ka,
                                double sa, double da, int cod);
+/** TJGdata::A_SolidO; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_SolidO(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r, double h, double ka,
                                double sa, double da, double ri);
+/** TJGdata::A_SolidG; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_SolidG(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r, double h, double ka,
                                double sa, double da, double ri);
@@ -628,6 +716,7 @@ JWW_API JwwStatus jww_reemit_plan(JwwDrawing* d, const unsigned char* plan,
                                   int64_t plan_count,
                                   const JwwOverrides* overrides,
                                   int override_count, int curves);
+/** @} */
 
 /** \name Loss report
  * What a re-emission leaves out or writes otherwise than it is stored. Every
@@ -665,7 +754,8 @@ typedef struct JwwLostEntry {
   int group;        /**< its layer group */
   int layer;        /**< its layer */
   int reason;       /**< JWW_LOSS_... */
-  double x, y;      /**< where: its first point */
+  double x;        /**< where: its first point, x */
+  double y;        /**< where: its first point, y */
   const char* what; /**< what is lost, in a few words; owned by the drawing */
 } JwwLostEntry;
 
