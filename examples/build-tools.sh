@@ -75,3 +75,19 @@ x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -municode -DUNICODE -D_UNICODE \
   -o build/jww2svg-windows/jww2svg-pc.exe
 wine build/jww2svg-windows/jww2svg-pc.exe examples/sample/JWC_TEMP.TXT \
   ~/tool-windows/sample-pc.svg
+
+# A tool in Python: the package's wheel (the C interface inside), built
+# offline, installed into a fresh virtual environment, run beside the temp
+# file as the host runs a tool.
+cmake --build build/lib --target python-wheel
+python3 -m venv ~/jww-venv
+~/jww-venv/bin/pip install --no-index build/lib/python/dist/jwwgaibu-*.whl
+mkdir -p ~/tool-python
+cp examples/python/move_layer.py examples/sample/JWC_TEMP.TXT ~/tool-python/
+~/jww-venv/bin/python ~/tool-python/move_layer.py 04 1F 5
+
+# A tool in C on the C interface, with pkg-config's flags.
+cc -std=c99 -O2 examples/c/move_layer.c \
+  $(pkg-config --cflags --libs JwwGaibuC) -o build/move_layer_c
+LD_LIBRARY_PATH="$HOME/jwwgaibu/lib" build/move_layer_c \
+  examples/sample/JWC_TEMP.TXT ~/tool-python/JWC_TEMP_C.TXT 04 1F 5
