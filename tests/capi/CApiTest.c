@@ -79,6 +79,25 @@ static void VisitEverything(JwwDrawing* d) {
     free(records);
   }
   CHECK(total == entries);
+  /* A newer caller's larger structs: the library fills what it knows of
+   * each, at the caller's stride, and leaves the rest alone. */
+  {
+    struct NewerLine {
+      JwwLine line;
+      double added;
+    } newer[3];
+    JwwLine first[3];
+    memset(newer, 0xAB, sizeof newer);
+    CHECK(jww_records(d, JWW_KIND_LINE, 0, 3, newer, sizeof newer[0],
+                      &copied) == JWW_OK && copied == 3);
+    CHECK(jww_records(d, JWW_KIND_LINE, 0, 3, first, sizeof first[0],
+                      NULL) == JWW_OK);
+    for (i = 0; i < 3; ++i)
+      CHECK(newer[i].line.x1 == first[i].x1 &&
+            newer[i].line.att.layer == first[i].att.layer &&
+            newer[i].line.y2 == first[i].y2);
+    CHECK(memcmp(&newer[2].added, "\xAB\xAB\xAB\xAB", 4) == 0);
+  }
   /* Each entry's group and layer are those of the record it names. */
   for (i = 0; i < entries; ++i) {
     JwwLine line;
@@ -203,9 +222,20 @@ static void RefusesBadInput(JwwDrawing* d) {
   CHECK_FAILS(jww_reemit(NULL, NULL, NULL, NULL, 0), JWW_ERR_NULL);
   CHECK(jww_drawing_free(NULL) == JWW_OK);
 
+  /* A number into the caller's buffer: NUL-ended when it fits, refused
+   * when it does not. */
+  {
+    char number[8];
+    memset(number, 'x', sizeof number);
+    CHECK(jww_real_to_str(1.5, number, 4) == JWW_OK &&
+          strcmp(number, "1.5") == 0);
+    CHECK_FAILS(jww_real_to_str(1.5, number, 3), JWW_ERR_ARGUMENT);
+  }
+
   layer.size = sizeof layer;
   CHECK_FAILS(jww_layer(d, 16, 0, &layer), JWW_ERR_ARGUMENT);
   CHECK_FAILS(jww_layer(d, 0, -1, &layer), JWW_ERR_ARGUMENT);
+  small.size = sizeof small;
   CHECK_FAILS(jww_group(d, 99, &small), JWW_ERR_ARGUMENT);
   CHECK_FAILS(jww_layer_by_name(d, "no such layer", 0, &layer),
               JWW_ERR_NOT_FOUND);
