@@ -11,12 +11,25 @@ def run(command, cwd=None):
     return subprocess.run(command, cwd=cwd, capture_output=True, check=False)
 
 
+def astral_copy(sample, folder):
+    """The sample in UTF-8, with a layer name and a text outside the BMP,
+    which count two UTF-16 units each as the host counts them."""
+    text = sample.read_bytes().decode("cp932")
+    text = text.replace("lyn壁\r\n", "lyn𠮷野家 壁\r\n", 1)
+    assert "𠮷" in text
+    path = folder / "JWC_TEMP.TXT"
+    path.write_bytes(b"\xef\xbb\xbf" + text.encode("utf-8"))
+    return path
+
+
 @pytest.mark.parametrize("tool", ["layer_table", "texts_csv"])
-def test_a_report_is_byte_identical(tool, sample, python_examples,
-                                    cxx_examples):
-    cxx = run([str(cxx_examples / tool / tool), str(sample)])
+@pytest.mark.parametrize("source", ["sample", "utf8-astral"])
+def test_a_report_is_byte_identical(tool, source, sample, python_examples,
+                                    cxx_examples, tmp_path):
+    path = sample if source == "sample" else astral_copy(sample, tmp_path)
+    cxx = run([str(cxx_examples / tool / tool), str(path)])
     py = run([sys.executable, str(python_examples / f"{tool}.py"),
-              str(sample)])
+              str(path)])
     assert cxx.returncode == 0, cxx.stderr
     assert (py.returncode, py.stderr) == (0, b"")
     assert py.stdout == cxx.stdout
