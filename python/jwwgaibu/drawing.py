@@ -9,7 +9,8 @@ import os
 import warnings
 from ctypes import byref, c_char_p, c_int, c_int64, c_ubyte
 from dataclasses import dataclass, fields
-from typing import Callable, Iterable, Iterator, Optional, Sequence, Union
+from typing import (Callable, Iterable, Iterator, NamedTuple, Optional,
+                    Sequence, Union)
 
 from . import _native as native
 from .entities import MAKERS, Attributes, Entity, Kind
@@ -125,14 +126,18 @@ class Header:
     current_font: str  #: CurFont
 
 
-@dataclass(frozen=True)
-class Entry:
-    """An entry of the file order: where an entity stands."""
+class Entry(NamedTuple):
+    """An entry of the file order: where an entity stands. A tuple, so that
+    a choice over a million entries stays quick."""
     position: int  #: its place in the file order
     kind: Kind
     index: int     #: its index among the entities of its kind
-    group: int     #: its layer group (-1 when the entry names none)
-    layer: int     #: its layer in the group (-1 likewise)
+    group: int     #: its layer group
+    layer: int     #: its layer in the group
+
+
+#: Kind by code, for turning a million codes into kinds at C speed.
+_KINDS = (None,) + tuple(Kind)
 
 
 @dataclass(frozen=True)
@@ -454,9 +459,9 @@ class Drawing:
     def entries(self) -> Iterator[Entry]:
         """The entries of the file order, each with its position."""
         t = self.entry_table()
-        for p, (k, i, g, l) in enumerate(zip(t.kinds, t.indexes, t.groups,
-                                             t.layers)):
-            yield Entry(p, Kind(k), i, g, l)
+        return map(Entry._make, zip(range(len(t)),
+                                    map(_KINDS.__getitem__, t.kinds),
+                                    t.indexes, t.groups, t.layers))
 
     def records(self, kind: Kind) -> list[Entity]:
         """Every entity of one kind, in the order of its list, read in one
@@ -821,9 +826,7 @@ class Drawing:
         if choose is None:
             return self._run_plan(bytearray(b"\x01") * len(self.entry_table()),
                                   [over], curves)
-        stored = self._stored()
-        plan = bytearray(1 if stored(e) and choose(e) else 0
-                         for e in self.entries())
+        plan = bytearray(map(bool, map(choose, self.entries())))
         return self._run_plan(plan, [over], curves)
 
     @property
@@ -863,9 +866,9 @@ class Drawing:
         elif kinds is not None:
             wanted = {Kind(k) for k in kinds}
             choose = lambda e: e.kind in wanted
-        stored = self._stored()
-        plan = bytearray(1 if stored(e) and (choose is None or choose(e))
-                         else 0 for e in self.entries())
+        plan = (bytearray(b"\x01") * len(self.entry_table())
+                if choose is None
+                else bytearray(map(bool, map(choose, self.entries()))))
         n = len(plan)
         check(native.lib.jww_what_reemit_loses(
             self._h, (c_ubyte * n).from_buffer(plan) if n else None, n,
@@ -882,30 +885,21 @@ class Drawing:
             chosen[g * LAYERS_PER_GROUP + n] = 1
         return chosen
 
-    def _stored(self) -> Callable[[Entry], bool]:
-        """Whether an entry names a stored entity (the others are never
-        written, nor shown to a choice)."""
-        counts = {k: self.count(k) for k in Kind}
-        return lambda e: 0 <= e.index < counts[e.kind]
-
     def reemit_each(self, plan: Callable[[Entry], Optional[Overrides]], *,
                     curves: Curves = Curves.AS_LINES) -> int:
         """Writes back every entry in one pass, each with the Overrides that
         ``plan`` gives it (None leaves it out), so changed entities keep
         their place (ReemitEach). Returns how many were written."""
-        sets: dict[Overrides, int] = {}
-        codes = bytearray()
-        stored = self._stored()
-        for e in self.entries():
-            o = plan(e) if stored(e) else None
-            if o is None:
-                codes.append(0)
-                continue
+        sets: dict[Optional[Overrides], int] = {None: 0}
+
+        def code(o: Optional[Overrides]) -> int:
             if o not in sets:
-                if len(sets) == 255:
+                if len(sets) == 256:
                     raise ValueError("at most 255 different Overrides")
-                sets[o] = len(sets) + 1
-            codes.append(sets[o])
+                sets[o] = len(sets)
+            return sets[o]
+        codes = bytearray(map(code, map(plan, self.entries())))
+        del sets[None]
         return self._run_plan(codes, [o._native() for o in sets], curves)
 
     def _run_plan(self, plan: bytearray, overrides: list, curves: Curves
