@@ -5,8 +5,8 @@
 # entities with and without curve groups, and the picture library (census,
 # thumbnails, SVG) on the reader's input; then the Python package (its
 # wheel in a fresh virtual environment) against the C++ library on the
-# same input: reading, a layer table, re-emitting a half chosen in Python. Needs nothing outside the
-# repository but Debian's packages.
+# same input: reading, a layer table, re-emitting a half chosen in Python.
+# Needs nothing outside the repository but Debian's packages.
 # Usage: scripts/bench.sh [benchmark options...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,10 +16,11 @@ cd "$root"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
   --target reader_bench writer_bench reemit_bench entities_bench picture_bench \
-    gen_temp_file capi_timing python-wheel
+    writeback_bench gen_temp_file capi_timing python-wheel
 "$root/scripts/bench-reader.sh" "$build" "$@"
 "$build/bench/writer_bench" "$@"
 "$build/bench/reemit_bench" "$@"
+"$build/bench/writeback_bench" "$@"
 "$build/bench/entities_bench" "$@"
 T318_BENCH_DATA=${T318_BENCH_DATA:-$root/build/bench-data} \
   "$build/bench/picture_bench" "$@"

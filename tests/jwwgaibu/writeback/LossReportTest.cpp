@@ -188,8 +188,11 @@ const Case kCases[] = {
        Store<jwwgaibu::kEntText>(d, t);
      },
      true, LossReason::Unencodable},
-    {"line break in a text",
-     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\r\ntwo")); },
+    {"line feed in a text",
+     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\ntwo")); },
+     true, LossReason::Unencodable},
+    {"carriage return in a text",
+     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\rtwo")); },
      true, LossReason::Unencodable},
     {"dimension", [](TJGdata& d) { Store<jwwgaibu::kEntDim>(d, Dim(u"10")); },
      false},

@@ -82,6 +82,18 @@ TEST_F(SaveCommandFile, WritesTheBytesOfSaveTempFileAndCountsTheQuestionMarks) {
   }
 }
 
+TEST_F(SaveCommandFile, InUtf8OnlyALoneSurrogateIsAQuestionMark) {
+  TJGdata d;
+  d.MojiCode = true;
+  d.S_Init();
+  d.S_Text(0, 0, 0, 5, 0, U16("😀"));
+  d.S_Text(0, 0, 0, 5, 0, std::u16string(u"a") + u'\xDE00');
+  const auto report = jwwgaibu::SaveCommandFile(d, dir_.path() / "out.txt");
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report.questionMarks, 1u);
+  EXPECT_EQ(report.firstQuestionLine, 2u);
+}
+
 TEST_F(SaveCommandFile, AnEmptyListIsTheOneLineHq) {
   TJGdata d;
   const auto report = jwwgaibu::SaveCommandFile(d, dir_.path() / "out.txt");
