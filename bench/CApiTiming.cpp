@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
   jg.S_Init();
   const double half = Fastest(runs, [&] {
     jg.StopJwwGaibu();
-    jwwgaibu::Reemit(jg, [](const jwwgaibu::EntityEntry& e,
-                            const TJwwEntAttr&) { return e.position % 2 == 0; });
+    jwwgaibu::Reemit(jg,
+                     [](const jwwgaibu::EntityEntry& e, const TJwwEntAttr&) {
+                       return e.position % 2 == 0;
+                     });
   });
   std::printf("entities %zu\nread %.6f\nreemit_half %.6f\n", entities, read,
               half);

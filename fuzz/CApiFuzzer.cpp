@@ -43,7 +43,8 @@ void Walk(JwwDrawing* d) {
     int64_t copied = 0;
     jww_records(d, kind, 0, n, records.data(), size, &copied);
     for (int64_t i = 0; i < copied; ++i) {
-      const unsigned char* r = records.data() + static_cast<std::size_t>(i) * size;
+      const unsigned char* r =
+          records.data() + static_cast<std::size_t>(i) * size;
       if (kind == JWW_KIND_TEXT) {
         const auto* t = reinterpret_cast<const JwwText*>(r);
         Touch(t->font), Touch(t->text);
@@ -94,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   jww_S_Init(d);
   jww_what_reemit_loses(d, plan.data(), entries, overrides, 2,
                         JWW_CURVES_AS_LINES);
-  jww_reemit_plan(d, plan.data(), entries, overrides, 2,
-                  size > 3 && data[3] % 2 ? JWW_CURVES_AS_POLYLINES
-                                          : JWW_CURVES_AS_LINES);
+  jww_reemit_plan(
+      d, plan.data(), entries, overrides, 2,
+      size > 3 && data[3] % 2 ? JWW_CURVES_AS_POLYLINES : JWW_CURVES_AS_LINES);
   JwwLossReport losses{};
   losses.size = sizeof losses;
   if (jww_loss_report(d, &losses) == JWW_OK)

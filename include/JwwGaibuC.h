@@ -75,16 +75,16 @@ extern "C" {
  * @{ */
 /** The status of a call: JWW_OK or one of the JWW_ERR_ codes below. */
 typedef int JwwStatus;
-#define JWW_OK 0               /**< done */
-#define JWW_ERR_NULL 1         /**< a null handle or out-pointer */
-#define JWW_ERR_ARGUMENT 2     /**< an argument outside its range */
-#define JWW_ERR_STRUCT_SIZE 3  /**< a struct's size below its first version */
-#define JWW_ERR_IO 4           /**< a file could not be read or written */
+#define JWW_OK 0                /**< done */
+#define JWW_ERR_NULL 1          /**< a null handle or out-pointer */
+#define JWW_ERR_ARGUMENT 2      /**< an argument outside its range */
+#define JWW_ERR_STRUCT_SIZE 3   /**< a struct's size below its first version */
+#define JWW_ERR_IO 4            /**< a file could not be read or written */
 #define JWW_ERR_NOT_TEMP_FILE 5 /**< read, but not what the host writes */
-#define JWW_ERR_NOT_FOUND 6    /**< no such layer, entity or text */
-#define JWW_ERR_STOPPED 7      /**< the Escape key stopped a re-emission */
-#define JWW_ERR_MEMORY 8       /**< out of memory */
-#define JWW_ERR_INTERNAL 9     /**< a fault of the library */
+#define JWW_ERR_NOT_FOUND 6     /**< no such layer, entity or text */
+#define JWW_ERR_STOPPED 7       /**< the Escape key stopped a re-emission */
+#define JWW_ERR_MEMORY 8        /**< out of memory */
+#define JWW_ERR_INTERNAL 9      /**< a fault of the library */
 /** @} */
 
 /** The reason of the last failure in this thread, in one line of UTF-8
@@ -109,8 +109,9 @@ JWW_API JwwStatus jww_drawing_free(JwwDrawing* drawing);
 
 /** How a read ended (ReadVerdict). */
 #define JWW_VERDICT_NOT_A_TEMP_FILE 0 /**< not read, or no temp file */
-#define JWW_VERDICT_POSSIBLY_CUT 1    /**< a temp file whose end may be missing */
-#define JWW_VERDICT_WHOLE 2           /**< a temp file read to its end */
+#define JWW_VERDICT_POSSIBLY_CUT 1 /**< a temp file whose end may be missing \
+                                    */
+#define JWW_VERDICT_WHOLE 2        /**< a temp file read to its end */
 
 /** The encoding a file was read in (ReadEncoding). */
 #define JWW_ENCODING_CODE_PAGE 0 /**< no byte-order mark: the code page */
@@ -178,24 +179,24 @@ typedef struct JwwTextType {
 
 /** The header values and the host's current settings. */
 typedef struct JwwHeader {
-  size_t size;             /**< sizeof(JwwHeader), set by the caller */
-  int utf8;                /**< MojiCode: 1 when the file came in UTF-8 */
-  int zusun;               /**< Zusun: the file had "bz" */
-  int width_lines;         /**< WidF: the file had a width line */
-  int indexed_points;      /**< IPointN */
-  double axis_angle;       /**< Jikukaku ("hk") */
-  double sheet_width;      /**< ZumenXsize */
-  double sheet_height;     /**< ZumenYsize */
-  double area_x1;          /**< AreaX1 ("hn") */
-  double area_y1;          /**< AreaY1 */
-  double area_x2;          /**< AreaX2 */
-  double area_y2;          /**< AreaY2 */
-  int current_group;       /**< CurLGrp */
-  int current_layer;       /**< CurLay */
-  int current_colour;      /**< CurCol */
-  int current_line_type;   /**< CurLtp */
-  int current_width;       /**< CurWid */
-  int current_text_type;   /**< CurMjs */
+  size_t size;                 /**< sizeof(JwwHeader), set by the caller */
+  int utf8;                    /**< MojiCode: 1 when the file came in UTF-8 */
+  int zusun;                   /**< Zusun: the file had "bz" */
+  int width_lines;             /**< WidF: the file had a width line */
+  int indexed_points;          /**< IPointN */
+  double axis_angle;           /**< Jikukaku ("hk") */
+  double sheet_width;          /**< ZumenXsize */
+  double sheet_height;         /**< ZumenYsize */
+  double area_x1;              /**< AreaX1 ("hn") */
+  double area_y1;              /**< AreaY1 */
+  double area_x2;              /**< AreaX2 */
+  double area_y2;              /**< AreaY2 */
+  int current_group;           /**< CurLGrp */
+  int current_layer;           /**< CurLay */
+  int current_colour;          /**< CurCol */
+  int current_line_type;       /**< CurLtp */
+  int current_width;           /**< CurWid */
+  int current_text_type;       /**< CurMjs */
   double current_text_width;   /**< CurMjsW */
   double current_text_height;  /**< CurMjsH */
   double current_text_spacing; /**< CurMjsD */
@@ -214,8 +215,7 @@ JWW_API JwwStatus jww_colour_table(const JwwDrawing* drawing, int index,
                                    int* rgb);
 /** GetColorDisp: the screen colour (packed RGB) of a host colour number;
  * 0 for a number that has none. */
-JWW_API JwwStatus jww_screen_colour(JwwDrawing* drawing, int colour,
-                                    int* rgb);
+JWW_API JwwStatus jww_screen_colour(JwwDrawing* drawing, int colour, int* rgb);
 
 /** One of the 16 layer groups. */
 typedef struct JwwGroup {
@@ -245,9 +245,8 @@ JWW_API JwwStatus jww_layer(const JwwDrawing* drawing, int group, int layer,
 /** The first layer, in the order of their indexes from `from` (0..256)
  * on, whose name is `name` exactly; JWW_ERR_NOT_FOUND when none is. Start
  * again at the found index + 1 for the next one. */
-JWW_API JwwStatus jww_layer_by_name(const JwwDrawing* drawing,
-                                    const char* name, int from,
-                                    JwwLayer* out);
+JWW_API JwwStatus jww_layer_by_name(const JwwDrawing* drawing, const char* name,
+                                    int from, JwwLayer* out);
 /** @} */
 
 /** \name Entities
@@ -297,133 +296,133 @@ typedef struct JwwEntry {
 /** A line (kind 1). */
 typedef struct JwwLine {
   JwwAttr att; /**< its attributes */
-  int curve; /**< CrvNo: polyline number from 1, 0 for none */
-  double x1; /**< first point, x */
-  double y1; /**< first point, y */
-  double x2; /**< second point, x (of a text: its run, x) */
-  double y2; /**< second point, y (of a text: its run, y) */
+  int curve;   /**< CrvNo: polyline number from 1, 0 for none */
+  double x1;   /**< first point, x */
+  double y1;   /**< first point, y */
+  double x2;   /**< second point, x (of a text: its run, x) */
+  double y2;   /**< second point, y (of a text: its run, y) */
 } JwwLine;
 /** A circle (kind 2). */
 typedef struct JwwCircle {
   JwwAttr att; /**< its attributes */
-  double cx; /**< centre, x */
-  double cy; /**< centre, y */
-  double r; /**< radius */
+  double cx;   /**< centre, x */
+  double cy;   /**< centre, y */
+  double r;    /**< radius */
 } JwwCircle;
 /** An arc (kind 3); flatness 1 for a circular arc. */
 typedef struct JwwArc {
-  JwwAttr att; /**< its attributes */
-  double cx; /**< centre, x */
-  double cy; /**< centre, y */
-  double r; /**< radius */
+  JwwAttr att;        /**< its attributes */
+  double cx;          /**< centre, x */
+  double cy;          /**< centre, y */
+  double r;           /**< radius */
   double start_angle; /**< start angle (sa) */
-  double end_angle; /**< end angle (ea) */
-  double flatness; /**< flatness (he); 1 for a circle */
-  double tilt; /**< tilt angle (ka) */
+  double end_angle;   /**< end angle (ea) */
+  double flatness;    /**< flatness (he); 1 for a circle */
+  double tilt;        /**< tilt angle (ka) */
 } JwwArc;
 /** A text (kind 4); (x2, y2) is its run from (x1, y1). */
 typedef struct JwwText {
-  JwwAttr att; /**< its attributes */
-  int keyword;    /**< no: 0 "ch" .. 9 "c2" */
-  int base_point; /**< cc: 0..8 */
-  int text_type;  /**< cn: 1..10, or 0 for the free type */
-  double width; /**< character width (mw) */
-  double height; /**< character height (mh) */
-  double spacing; /**< character spacing (md) */
-  double x1; /**< first point, x */
-  double y1; /**< first point, y */
-  double x2; /**< second point, x (of a text: its run, x) */
-  double y2; /**< second point, y (of a text: its run, y) */
+  JwwAttr att;      /**< its attributes */
+  int keyword;      /**< no: 0 "ch" .. 9 "c2" */
+  int base_point;   /**< cc: 0..8 */
+  int text_type;    /**< cn: 1..10, or 0 for the free type */
+  double width;     /**< character width (mw) */
+  double height;    /**< character height (mh) */
+  double spacing;   /**< character spacing (md) */
+  double x1;        /**< first point, x */
+  double y1;        /**< first point, y */
+  double x2;        /**< second point, x (of a text: its run, x) */
+  double y2;        /**< second point, y (of a text: its run, y) */
   const char* font; /**< fo; owned by the drawing */
   const char* text; /**< st; owned by the drawing */
 } JwwText;
 /** A point (kind 5); att.colour is its point colour. */
 typedef struct JwwPoint {
   JwwAttr att; /**< its attributes */
-  double x; /**< position, x */
-  double y; /**< position, y */
+  double x;    /**< position, x */
+  double y;    /**< position, y */
 } JwwPoint;
 /** A mark (kind 6). */
 typedef struct JwwMark {
-  JwwAttr att; /**< its attributes */
-  double x; /**< position, x */
-  double y; /**< position, y */
+  JwwAttr att;  /**< its attributes */
+  double x;     /**< position, x */
+  double y;     /**< position, y */
   double scale; /**< scale factor (bai) */
   double angle; /**< angle (ang) */
-  int code;                  /**< cod: -7..11 */
+  int code;     /**< cod: -7..11 */
 } JwwMark;
 /** A dimension (kind 7): its own attributes, its line (with the pen) and
  * its text. */
 typedef struct JwwDimension {
-  JwwAttr att; /**< its attributes */
+  JwwAttr att;  /**< its attributes */
   JwwLine line; /**< its line; line.att holds the pen */
   JwwText text; /**< its text */
 } JwwDimension;
 /** A block insert (kind 8). */
 typedef struct JwwBlock {
-  JwwAttr att; /**< its attributes */
-  double x; /**< position, x */
-  double y; /**< position, y */
+  JwwAttr att;      /**< its attributes */
+  double x;         /**< position, x */
+  double y;         /**< position, y */
   const char* name; /**< nam; owned by the drawing */
 } JwwBlock;
 /** A solid of two points (kind 9); rgb is used when att.colour is 10. */
 typedef struct JwwSolid2 {
   JwwAttr att; /**< its attributes */
-  int rgb; /**< Color, packed RGB */
-  double x1; /**< first point, x */
-  double y1; /**< first point, y */
-  double x2; /**< second point, x (of a text: its run, x) */
-  double y2; /**< second point, y (of a text: its run, y) */
+  int rgb;     /**< Color, packed RGB */
+  double x1;   /**< first point, x */
+  double y1;   /**< first point, y */
+  double x2;   /**< second point, x (of a text: its run, x) */
+  double y2;   /**< second point, y (of a text: its run, y) */
 } JwwSolid2;
 /** A solid of three points (kind 10). */
 typedef struct JwwSolid3 {
   JwwAttr att; /**< its attributes */
-  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
-  double x1; /**< first point, x */
-  double y1; /**< first point, y */
-  double x2; /**< second point, x (of a text: its run, x) */
-  double y2; /**< second point, y (of a text: its run, y) */
-  double x3; /**< third point, x */
-  double y3; /**< third point, y */
+  int rgb;     /**< Color: packed RGB, used when att.colour is 10 */
+  double x1;   /**< first point, x */
+  double y1;   /**< first point, y */
+  double x2;   /**< second point, x (of a text: its run, x) */
+  double y2;   /**< second point, y (of a text: its run, y) */
+  double x3;   /**< third point, x */
+  double y3;   /**< third point, y */
 } JwwSolid3;
 /** A solid of four points (kind 11). */
 typedef struct JwwSolid4 {
   JwwAttr att; /**< its attributes */
-  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
-  double x1; /**< first point, x */
-  double y1; /**< first point, y */
-  double x2; /**< second point, x (of a text: its run, x) */
-  double y2; /**< second point, y (of a text: its run, y) */
-  double x3; /**< third point, x */
-  double y3; /**< third point, y */
-  double x4; /**< fourth point, x */
-  double y4; /**< fourth point, y */
+  int rgb;     /**< Color: packed RGB, used when att.colour is 10 */
+  double x1;   /**< first point, x */
+  double y1;   /**< first point, y */
+  double x2;   /**< second point, x (of a text: its run, x) */
+  double y2;   /**< second point, y (of a text: its run, y) */
+  double x3;   /**< third point, x */
+  double y3;   /**< third point, y */
+  double x4;   /**< fourth point, x */
+  double y4;   /**< fourth point, y */
 } JwwSolid4;
 /** A circular solid "sc" (kind 12) or "se" (kind 13). */
 typedef struct JwwSolidC {
-  JwwAttr att; /**< its attributes */
-  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
-  double cx; /**< centre, x */
-  double cy; /**< centre, y */
-  double r; /**< radius */
+  JwwAttr att;     /**< its attributes */
+  int rgb;         /**< Color: packed RGB, used when att.colour is 10 */
+  double cx;       /**< centre, x */
+  double cy;       /**< centre, y */
+  double r;        /**< radius */
   double flatness; /**< flatness (he); 1 for a circle */
-  double tilt; /**< tilt angle (ka) */
-  double angle1; /**< first of its two angles (sa) */
-  double angle2; /**< second of its two angles (da) */
-  int code;                                         /**< fl */
+  double tilt;     /**< tilt angle (ka) */
+  double angle1;   /**< first of its two angles (sa) */
+  double angle2;   /**< second of its two angles (da) */
+  int code;        /**< fl */
 } JwwSolidC;
 /** A ring solid "so" (kind 14) or "sg" (kind 15). */
 typedef struct JwwSolidD {
-  JwwAttr att; /**< its attributes */
-  int rgb; /**< Color: packed RGB, used when att.colour is 10 */
-  double cx; /**< centre, x */
-  double cy; /**< centre, y */
-  double r; /**< radius */
+  JwwAttr att;     /**< its attributes */
+  int rgb;         /**< Color: packed RGB, used when att.colour is 10 */
+  double cx;       /**< centre, x */
+  double cy;       /**< centre, y */
+  double r;        /**< radius */
   double flatness; /**< flatness (he); 1 for a circle */
-  double tilt; /**< tilt angle (ka) */
-  double angle1; /**< first of its two angles (sa) */
-  double angle2; /**< second of its two angles (da) */
-  double inner; /**< ri: inner radius */
+  double tilt;     /**< tilt angle (ka) */
+  double angle1;   /**< first of its two angles (sa) */
+  double angle2;   /**< second of its two angles (da) */
+  double inner;    /**< ri: inner radius */
 } JwwSolidD;
 
 /** The number of entries of the file order. */
@@ -432,8 +431,8 @@ JWW_API JwwStatus jww_entry_count(const JwwDrawing* drawing, int64_t* count);
  * `out` (elements of `element_size` bytes, at least sizeof(JwwEntry) of
  * this version); `*copied` (may be null) is how many, fewer at the end. */
 JWW_API JwwStatus jww_entries(const JwwDrawing* drawing, int64_t first,
-                              int64_t count, JwwEntry* out,
-                              size_t element_size, int64_t* copied);
+                              int64_t count, JwwEntry* out, size_t element_size,
+                              int64_t* copied);
 /** The number of stored records of `kind`. */
 JWW_API JwwStatus jww_record_count(const JwwDrawing* drawing, int kind,
                                    int64_t* count);
@@ -458,8 +457,7 @@ JWW_API JwwStatus jww_S_Init(JwwDrawing* drawing);
 /** StopJwwGaibu: discards the command list. */
 JWW_API JwwStatus jww_StopJwwGaibu(JwwDrawing* drawing);
 /** The number of command lines written so far (t_MemN). */
-JWW_API JwwStatus jww_command_count(const JwwDrawing* drawing,
-                                    int64_t* count);
+JWW_API JwwStatus jww_command_count(const JwwDrawing* drawing, int64_t* count);
 /** Command line `index` (0 .. count - 1), in UTF-8, owned by the drawing
  * until the next call on it. */
 JWW_API JwwStatus jww_command_line(JwwDrawing* drawing, int64_t index,
@@ -473,8 +471,8 @@ typedef struct JwwSaveReport {
                        desktop's) */
   int64_t lines;  /**< lines written ("hq" alone counts 1) */
   uint64_t bytes; /**< bytes written, the mark included */
-  int64_t question_marks; /**< characters the encoding could not hold,
-                               written as "?" */
+  int64_t question_marks;      /**< characters the encoding could not hold,
+                                    written as "?" */
   int64_t first_question_line; /**< the line of the first, 1-based; 0 none */
 } JwwSaveReport;
 
@@ -504,22 +502,23 @@ JWW_API JwwStatus jww_real_to_str(double value, char* out, size_t out_size);
  * The S_ attribute members of TJGdata; `mode` 1 takes the gap-free
  * numbering.
  * @{ */
-JWW_API JwwStatus jww_SendMem(JwwDrawing* d, const char* line); /**< a line as it is */
+JWW_API JwwStatus jww_SendMem(JwwDrawing* d,
+                              const char* line); /**< a line as it is */
 JWW_API JwwStatus jww_S_Comment(JwwDrawing* d, const char* text); /**< "h#" */
-JWW_API JwwStatus jww_S_Area(JwwDrawing* d);            /**< "hn" */
-JWW_API JwwStatus jww_S_LGrp(JwwDrawing* d, int lgrp);  /**< "lg" */
-JWW_API JwwStatus jww_S_Lay(JwwDrawing* d, int lay);    /**< "ly" */
-JWW_API JwwStatus jww_S_Col(JwwDrawing* d, int col, int mode); /**< "lc" */
-JWW_API JwwStatus jww_S_Ltp(JwwDrawing* d, int ltp, int mode); /**< "lt" */
-JWW_API JwwStatus jww_S_Wid(JwwDrawing* d, int wid);           /**< "lw" */
+JWW_API JwwStatus jww_S_Area(JwwDrawing* d);                      /**< "hn" */
+JWW_API JwwStatus jww_S_LGrp(JwwDrawing* d, int lgrp);            /**< "lg" */
+JWW_API JwwStatus jww_S_Lay(JwwDrawing* d, int lay);              /**< "ly" */
+JWW_API JwwStatus jww_S_Col(JwwDrawing* d, int col, int mode);    /**< "lc" */
+JWW_API JwwStatus jww_S_Ltp(JwwDrawing* d, int ltp, int mode);    /**< "lt" */
+JWW_API JwwStatus jww_S_Wid(JwwDrawing* d, int wid);              /**< "lw" */
 /** "cn": text type, or 0 with its own sizes and colour. */
 JWW_API JwwStatus jww_S_Mjs(JwwDrawing* d, int mjs, double mw, double mh,
                             double md, int col, int mode);
-JWW_API JwwStatus jww_S_Mbs(JwwDrawing* d, int mbs); /**< "cc" */
-JWW_API JwwStatus jww_S_Font(JwwDrawing* d, const char* font); /**< font */
+JWW_API JwwStatus jww_S_Mbs(JwwDrawing* d, int mbs);            /**< "cc" */
+JWW_API JwwStatus jww_S_Font(JwwDrawing* d, const char* font);  /**< font */
 JWW_API JwwStatus jww_S_PCol(JwwDrawing* d, int col, int mode); /**< "pn" */
 JWW_API JwwStatus jww_S_SCol(JwwDrawing* d, int rgb);           /**< "lc10" */
-JWW_API JwwStatus jww_S_Attr(JwwDrawing* d, int bits);          /**< "z1".."z5" */
+JWW_API JwwStatus jww_S_Attr(JwwDrawing* d, int bits); /**< "z1".."z5" */
 /** @} */
 
 /** \name Entity commands
@@ -530,8 +529,8 @@ JWW_API JwwStatus jww_S_Line(JwwDrawing* d, double x1, double y1, double x2,
                              double y2);
 JWW_API JwwStatus jww_S_PLineStart(JwwDrawing* d); /**< "pl" */
 JWW_API JwwStatus jww_S_PLineEnd(JwwDrawing* d);   /**< "#" */
-JWW_API JwwStatus jww_S_PLineSet(JwwDrawing* d, double x1, double y1,
-                                 double x2, double y2); /**< buffers */
+JWW_API JwwStatus jww_S_PLineSet(JwwDrawing* d, double x1, double y1, double x2,
+                                 double y2);       /**< buffers */
 JWW_API JwwStatus jww_S_PLine(JwwDrawing* d);      /**< writes the buffer */
 JWW_API JwwStatus jww_S_PLineReset(JwwDrawing* d); /**< empties it */
 /** TJGdata::S_Ten. */
@@ -548,19 +547,19 @@ JWW_API JwwStatus jww_S_Arc(JwwDrawing* d, double x, double y, double r,
 JWW_API JwwStatus jww_S_Text(JwwDrawing* d, int no, double x1, double y1,
                              double x2, double y2, const char* text);
 /** TJGdata::S_Dim. */
-JWW_API JwwStatus jww_S_Dim(JwwDrawing* d, double lx1, double ly1,
-                            double lx2, double ly2, double tx1, double ty1,
-                            double tx2, double ty2, const char* text);
+JWW_API JwwStatus jww_S_Dim(JwwDrawing* d, double lx1, double ly1, double lx2,
+                            double ly2, double tx1, double ty1, double tx2,
+                            double ty2, const char* text);
 /** TJGdata::S_Solid2. */
-JWW_API JwwStatus jww_S_Solid2(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2);
+JWW_API JwwStatus jww_S_Solid2(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2);
 /** TJGdata::S_Solid3. */
-JWW_API JwwStatus jww_S_Solid3(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2, double x3, double y3);
+JWW_API JwwStatus jww_S_Solid3(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2, double x3, double y3);
 /** TJGdata::S_Solid4. */
-JWW_API JwwStatus jww_S_Solid4(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2, double x3, double y3,
-                               double x4, double y4);
+JWW_API JwwStatus jww_S_Solid4(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2, double x3, double y3, double x4,
+                               double y4);
 /** TJGdata::S_SolidC. */
 JWW_API JwwStatus jww_S_SolidC(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,
@@ -621,8 +620,8 @@ JWW_API JwwStatus jww_A_Circle(JwwDrawing* d, const JwwAttr* at, double x,
                                double y, double r);
 /** TJGdata::A_Arc; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Arc(JwwDrawing* d, const JwwAttr* at, double x,
-                            double y, double r, double sa, double ea,
-                            double h, double ka);
+                            double y, double r, double sa, double ea, double h,
+                            double ka);
 /** TJGdata::A_Text; `at` null takes the working attributes. */
 JWW_API JwwStatus jww_A_Text(JwwDrawing* d, const JwwAttr* at, int no,
                              double x1, double y1, double x2, double y2,
@@ -670,18 +669,19 @@ JWW_API JwwStatus jww_A_SolidG(JwwDrawing* d, const JwwAttr* at, double x,
 /** What every written entity takes instead of its own value (Overrides);
  * JWW_OVERRIDES_INIT keeps every value. */
 typedef struct JwwOverrides {
-  size_t size;      /**< sizeof(JwwOverrides), set by the caller */
-  int group;        /**< outside 0..15 keeps the entity's own */
-  int layer;        /**< outside 0..15 keeps */
-  int colour;       /**< pen or point colour; -1 keeps; 10 on solids: rgb */
-  int line_type;    /**< -1 keeps */
-  int width;        /**< -1 keeps */
-  int text_colour;  /**< colour of texts (free text type); -1 keeps */
-  int base_point;   /**< base point of texts and dimensions; -1 keeps */
-  int solid_rgb;    /**< packed RGB of solids when colour is 10 */
+  size_t size;     /**< sizeof(JwwOverrides), set by the caller */
+  int group;       /**< outside 0..15 keeps the entity's own */
+  int layer;       /**< outside 0..15 keeps */
+  int colour;      /**< pen or point colour; -1 keeps; 10 on solids: rgb */
+  int line_type;   /**< -1 keeps */
+  int width;       /**< -1 keeps */
+  int text_colour; /**< colour of texts (free text type); -1 keeps */
+  int base_point;  /**< base point of texts and dimensions; -1 keeps */
+  int solid_rgb;   /**< packed RGB of solids when colour is 10 */
 } JwwOverrides;
 /** Overrides that keep everything. */
-#define JWW_OVERRIDES_INIT {sizeof(JwwOverrides), -1, -1, -1, -1, -1, -1, -1, 0}
+#define JWW_OVERRIDES_INIT \
+  { sizeof(JwwOverrides), -1, -1, -1, -1, -1, -1, -1, 0 }
 
 /** How polylines are written: line by line in place (S_EntAll) or last,
  * one "pl" ... "#" group per curve (S_EntAllp). */
@@ -699,10 +699,8 @@ JWW_API JwwStatus jww_reemit(JwwDrawing* d, JwwChooseFn choose, void* user,
                              const JwwOverrides* overrides, int curves);
 /** Re-emits the entities on the layers whose byte in `layers` (256 bytes,
  * at group * 16 + layer) is non-zero. */
-JWW_API JwwStatus jww_reemit_layers(JwwDrawing* d,
-                                    const unsigned char* layers,
-                                    const JwwOverrides* overrides,
-                                    int curves);
+JWW_API JwwStatus jww_reemit_layers(JwwDrawing* d, const unsigned char* layers,
+                                    const JwwOverrides* overrides, int curves);
 /** Re-emits the entities of the kinds whose byte in `kinds` (16 bytes, at
  * the kind code; byte 0 unused) is non-zero. */
 JWW_API JwwStatus jww_reemit_kinds(JwwDrawing* d, const unsigned char* kinds,
@@ -742,7 +740,7 @@ typedef struct JwwLossReport {
   int64_t written; /**< chosen entries written (perhaps otherwise) */
   int64_t lost;    /**< entries lost or written otherwise */
   int64_t counts[JWW_LOSS_REASON_COUNT]; /**< entries per JWW_LOSS_ reason */
-  int64_t kept;    /**< the first entries kept, for jww_lost_entry() */
+  int64_t kept; /**< the first entries kept, for jww_lost_entry() */
 } JwwLossReport;
 
 /** One lost entry (LostEntry). */
@@ -754,8 +752,8 @@ typedef struct JwwLostEntry {
   int group;        /**< its layer group */
   int layer;        /**< its layer */
   int reason;       /**< JWW_LOSS_... */
-  double x;        /**< where: its first point, x */
-  double y;        /**< where: its first point, y */
+  double x;         /**< where: its first point, x */
+  double y;         /**< where: its first point, y */
   const char* what; /**< what is lost, in a few words; owned by the drawing */
 } JwwLostEntry;
 

@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
   fputs(text, stderr);
   if (Failed(jww_save(d, argv[2], &saved), "save")) goto done;
   jww_save_description(d, &text);
-  printf("%lld of %lld entities moved; %s: %s", (long long)moved,
-         (long long)n, argv[2], text);
+  printf("%lld of %lld entities moved; %s: %s", (long long)moved, (long long)n,
+         argv[2], text);
   status = 0;
 done:
   free(plan);

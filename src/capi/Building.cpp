@@ -103,11 +103,10 @@ JWW_API JwwStatus jww_A_Circle(JwwDrawing* d, const JwwAttr* at, double x,
       [=](TJGdata& jg) { jg.A_Circle(x, y, r); });
 }
 JWW_API JwwStatus jww_A_Arc(JwwDrawing* d, const JwwAttr* at, double x,
-                            double y, double r, double sa, double ea,
-                            double h, double ka) {
+                            double y, double r, double sa, double ea, double h,
+                            double ka) {
   return Add(
-      d, at,
-      [=](TJGdata& jg, Attr a) { jg.A_Arc(a, x, y, r, sa, ea, h, ka); },
+      d, at, [=](TJGdata& jg, Attr a) { jg.A_Arc(a, x, y, r, sa, ea, h, ka); },
       [=](TJGdata& jg) { jg.A_Arc(x, y, r, sa, ea, h, ka); });
 }
 JWW_API JwwStatus jww_A_Text(JwwDrawing* d, const JwwAttr* at, int no,

@@ -48,8 +48,7 @@ JWW_API JwwStatus jww_StopJwwGaibu(JwwDrawing* d) {
   return OnDrawing(d, [](TJGdata& jg) { jg.StopJwwGaibu(); });
 }
 
-JWW_API JwwStatus jww_command_count(const JwwDrawing* drawing,
-                                    int64_t* count) {
+JWW_API JwwStatus jww_command_count(const JwwDrawing* drawing, int64_t* count) {
   return capi::Guard([&] {
     if (drawing == nullptr) return capi::NullArgument("drawing");
     if (count == nullptr) return capi::NullArgument("count");
@@ -69,7 +68,8 @@ JWW_API JwwStatus jww_command_line(JwwDrawing* drawing, int64_t index,
       return capi::Fail(JWW_ERR_ARGUMENT,
                         "command line " + std::to_string(index) +
                             " is outside 0.." + std::to_string(jg.t_MemN - 1));
-    drawing->commandLine = capi::Utf8(jg.t_Mem[static_cast<std::size_t>(index)]);
+    drawing->commandLine =
+        capi::Utf8(jg.t_Mem[static_cast<std::size_t>(index)]);
     *line = drawing->commandLine.c_str();
     return JWW_OK;
   });
@@ -116,9 +116,9 @@ JWW_API JwwStatus jww_save_description(const JwwDrawing* drawing,
 JWW_API JwwStatus jww_set_file_code_page(int code_page) {
   return capi::Guard([&] {
     if (const auto ec = jwwgaibu::SetFileCodePage(code_page))
-      return capi::Fail(JWW_ERR_ARGUMENT,
-                        "code page " + std::to_string(code_page) + ": " +
-                            ec.message());
+      return capi::Fail(
+          JWW_ERR_ARGUMENT,
+          "code page " + std::to_string(code_page) + ": " + ec.message());
     return JWW_OK;
   });
 }
@@ -136,9 +136,9 @@ JWW_API JwwStatus jww_real_to_str(double value, char* out, size_t out_size) {
     if (out == nullptr) return capi::NullArgument("out");
     const std::string text = capi::Utf8(RealToStr(value));
     if (text.size() >= out_size)
-      return capi::Fail(JWW_ERR_ARGUMENT,
-                        "the number needs " + std::to_string(text.size() + 1) +
-                            " bytes");
+      return capi::Fail(
+          JWW_ERR_ARGUMENT,
+          "the number needs " + std::to_string(text.size() + 1) + " bytes");
     std::memcpy(out, text.c_str(), text.size() + 1);
     return JWW_OK;
   });
@@ -199,8 +199,8 @@ JWW_API JwwStatus jww_S_PLineStart(JwwDrawing* d) {
 JWW_API JwwStatus jww_S_PLineEnd(JwwDrawing* d) {
   return OnDrawing(d, [](TJGdata& jg) { jg.S_PLineEnd(); });
 }
-JWW_API JwwStatus jww_S_PLineSet(JwwDrawing* d, double x1, double y1,
-                                 double x2, double y2) {
+JWW_API JwwStatus jww_S_PLineSet(JwwDrawing* d, double x1, double y1, double x2,
+                                 double y2) {
   return OnDrawing(d, [=](TJGdata& jg) { jg.S_PLineSet(x1, y1, x2, y2); });
 }
 JWW_API JwwStatus jww_S_PLine(JwwDrawing* d) {
@@ -221,37 +221,34 @@ JWW_API JwwStatus jww_S_Circle(JwwDrawing* d, double x, double y, double r) {
 }
 JWW_API JwwStatus jww_S_Arc(JwwDrawing* d, double x, double y, double r,
                             double sa, double ea, double h, double ka) {
-  return OnDrawing(d,
-                   [=](TJGdata& jg) { jg.S_Arc(x, y, r, sa, ea, h, ka); });
+  return OnDrawing(d, [=](TJGdata& jg) { jg.S_Arc(x, y, r, sa, ea, h, ka); });
 }
 JWW_API JwwStatus jww_S_Text(JwwDrawing* d, int no, double x1, double y1,
                              double x2, double y2, const char* text) {
-  return WithText(d, text, [=](TJGdata& jg, U16 s) {
-    jg.S_Text(no, x1, y1, x2, y2, s);
-  });
+  return WithText(
+      d, text, [=](TJGdata& jg, U16 s) { jg.S_Text(no, x1, y1, x2, y2, s); });
 }
-JWW_API JwwStatus jww_S_Dim(JwwDrawing* d, double lx1, double ly1,
-                            double lx2, double ly2, double tx1, double ty1,
-                            double tx2, double ty2, const char* text) {
+JWW_API JwwStatus jww_S_Dim(JwwDrawing* d, double lx1, double ly1, double lx2,
+                            double ly2, double tx1, double ty1, double tx2,
+                            double ty2, const char* text) {
   return WithText(d, text, [=](TJGdata& jg, U16 s) {
     jg.S_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, s);
   });
 }
-JWW_API JwwStatus jww_S_Solid2(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2) {
+JWW_API JwwStatus jww_S_Solid2(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2) {
   return OnDrawing(d, [=](TJGdata& jg) { jg.S_Solid2(x1, y1, x2, y2); });
 }
-JWW_API JwwStatus jww_S_Solid3(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2, double x3, double y3) {
+JWW_API JwwStatus jww_S_Solid3(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2, double x3, double y3) {
   return OnDrawing(d,
                    [=](TJGdata& jg) { jg.S_Solid3(x1, y1, x2, y2, x3, y3); });
 }
-JWW_API JwwStatus jww_S_Solid4(JwwDrawing* d, double x1, double y1,
-                               double x2, double y2, double x3, double y3,
-                               double x4, double y4) {
-  return OnDrawing(d, [=](TJGdata& jg) {
-    jg.S_Solid4(x1, y1, x2, y2, x3, y3, x4, y4);
-  });
+JWW_API JwwStatus jww_S_Solid4(JwwDrawing* d, double x1, double y1, double x2,
+                               double y2, double x3, double y3, double x4,
+                               double y4) {
+  return OnDrawing(
+      d, [=](TJGdata& jg) { jg.S_Solid4(x1, y1, x2, y2, x3, y3, x4, y4); });
 }
 JWW_API JwwStatus jww_S_SolidC(JwwDrawing* d, double x, double y, double r,
                                double h, double ka, double sa, double da,

@@ -59,14 +59,12 @@ static_assert(static_cast<int>(jwwgaibu::ReadVerdict::NotATempFile) ==
                   JWW_VERDICT_POSSIBLY_CUT &&
               static_cast<int>(jwwgaibu::ReadVerdict::Whole) ==
                   JWW_VERDICT_WHOLE);
-static_assert(static_cast<int>(jwwgaibu::ReadEncoding::CodePage) ==
-                  JWW_ENCODING_CODE_PAGE &&
-              static_cast<int>(jwwgaibu::ReadEncoding::Utf8) ==
-                  JWW_ENCODING_UTF8 &&
-              static_cast<int>(jwwgaibu::ReadEncoding::Utf16LE) ==
-                  JWW_ENCODING_UTF16LE &&
-              static_cast<int>(jwwgaibu::ReadEncoding::Utf16BE) ==
-                  JWW_ENCODING_UTF16BE);
+static_assert(
+    static_cast<int>(jwwgaibu::ReadEncoding::CodePage) ==
+        JWW_ENCODING_CODE_PAGE &&
+    static_cast<int>(jwwgaibu::ReadEncoding::Utf8) == JWW_ENCODING_UTF8 &&
+    static_cast<int>(jwwgaibu::ReadEncoding::Utf16LE) == JWW_ENCODING_UTF16LE &&
+    static_cast<int>(jwwgaibu::ReadEncoding::Utf16BE) == JWW_ENCODING_UTF16BE);
 
 // Keeps the report, fills the caller's and gives the read's status.
 JwwStatus Finish(JwwDrawing& d, jwwgaibu::ReadReport&& report,
@@ -77,12 +75,12 @@ JwwStatus Finish(JwwDrawing& d, jwwgaibu::ReadReport&& report,
   d.readDescription = jwwgaibu::DescribeRead(d.lastRead);
   if (out != nullptr) capi::CopyOut(CountsOf(d.lastRead), out, out->size);
   if (d.lastRead.error)
-    return capi::Fail(JWW_ERR_IO, "cannot read " + std::string(source) +
-                                      ": " + d.lastRead.error.message());
+    return capi::Fail(JWW_ERR_IO, "cannot read " + std::string(source) + ": " +
+                                      d.lastRead.error.message());
   if (d.lastRead.verdict == jwwgaibu::ReadVerdict::NotATempFile)
-    return capi::Fail(JWW_ERR_NOT_TEMP_FILE, std::string(source) +
-                                                 " is not a temp file: " +
-                                                 d.readReason);
+    return capi::Fail(
+        JWW_ERR_NOT_TEMP_FILE,
+        std::string(source) + " is not a temp file: " + d.readReason);
   return JWW_OK;
 }
 

@@ -74,16 +74,15 @@ JWW_API JwwStatus jww_colour_table(const JwwDrawing* drawing, int index,
     if (drawing == nullptr) return capi::NullArgument("drawing");
     if (rgb == nullptr) return capi::NullArgument("rgb");
     if (index < 1 || index >= static_cast<int>(drawing->data.RGB.size()))
-      return capi::Fail(JWW_ERR_ARGUMENT,
-                        "colour table index " + std::to_string(index) +
-                            " is outside 1..356");
+      return capi::Fail(
+          JWW_ERR_ARGUMENT,
+          "colour table index " + std::to_string(index) + " is outside 1..356");
     *rgb = drawing->data.RGB[index];
     return JWW_OK;
   });
 }
 
-JWW_API JwwStatus jww_screen_colour(JwwDrawing* drawing, int colour,
-                                    int* rgb) {
+JWW_API JwwStatus jww_screen_colour(JwwDrawing* drawing, int colour, int* rgb) {
   return capi::Guard([&] {
     if (drawing == nullptr) return capi::NullArgument("drawing");
     if (rgb == nullptr) return capi::NullArgument("rgb");
@@ -131,9 +130,8 @@ JWW_API JwwStatus jww_layer(const JwwDrawing* drawing, int group, int layer,
   });
 }
 
-JWW_API JwwStatus jww_layer_by_name(const JwwDrawing* drawing,
-                                    const char* name, int from,
-                                    JwwLayer* out) {
+JWW_API JwwStatus jww_layer_by_name(const JwwDrawing* drawing, const char* name,
+                                    int from, JwwLayer* out) {
   return capi::Guard([&] {
     if (drawing == nullptr) return capi::NullArgument("drawing");
     if (name == nullptr) return capi::NullArgument("name");

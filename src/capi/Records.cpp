@@ -12,21 +12,66 @@ namespace {
 // The C struct of each kind code; a kind without one does not compile.
 template <int Kind>
 struct CRecordOf;
-template <> struct CRecordOf<jwwgaibu::kEntLine> { using type = JwwLine; };
-template <> struct CRecordOf<jwwgaibu::kEntCirc> { using type = JwwCircle; };
-template <> struct CRecordOf<jwwgaibu::kEntArc> { using type = JwwArc; };
-template <> struct CRecordOf<jwwgaibu::kEntText> { using type = JwwText; };
-template <> struct CRecordOf<jwwgaibu::kEntPnt> { using type = JwwPoint; };
-template <> struct CRecordOf<jwwgaibu::kEntMark> { using type = JwwMark; };
-template <> struct CRecordOf<jwwgaibu::kEntDim> { using type = JwwDimension; };
-template <> struct CRecordOf<jwwgaibu::kEntBlk> { using type = JwwBlock; };
-template <> struct CRecordOf<jwwgaibu::kEntSld2> { using type = JwwSolid2; };
-template <> struct CRecordOf<jwwgaibu::kEntSld3> { using type = JwwSolid3; };
-template <> struct CRecordOf<jwwgaibu::kEntSld4> { using type = JwwSolid4; };
-template <> struct CRecordOf<jwwgaibu::kEntSldC> { using type = JwwSolidC; };
-template <> struct CRecordOf<jwwgaibu::kEntSldE> { using type = JwwSolidC; };
-template <> struct CRecordOf<jwwgaibu::kEntSldO> { using type = JwwSolidD; };
-template <> struct CRecordOf<jwwgaibu::kEntSldG> { using type = JwwSolidD; };
+template <>
+struct CRecordOf<jwwgaibu::kEntLine> {
+  using type = JwwLine;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntCirc> {
+  using type = JwwCircle;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntArc> {
+  using type = JwwArc;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntText> {
+  using type = JwwText;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntPnt> {
+  using type = JwwPoint;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntMark> {
+  using type = JwwMark;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntDim> {
+  using type = JwwDimension;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntBlk> {
+  using type = JwwBlock;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSld2> {
+  using type = JwwSolid2;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSld3> {
+  using type = JwwSolid3;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSld4> {
+  using type = JwwSolid4;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSldC> {
+  using type = JwwSolidC;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSldE> {
+  using type = JwwSolidC;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSldO> {
+  using type = JwwSolidD;
+};
+template <>
+struct CRecordOf<jwwgaibu::kEntSldG> {
+  using type = JwwSolidD;
+};
 
 JwwAttr AttrOf(const TJwwEntAttr& a) {
   return JwwAttr{a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
@@ -49,8 +94,8 @@ void Convert(const TJwwEntArc& r, JwwArc& c, Strings) {
   c = JwwArc{AttrOf(r.att), r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka};
 }
 void Convert(const TJwwEntText& r, JwwText& c, Strings s) {
-  c = JwwText{AttrOf(r.att), r.no, r.cc, r.cn, r.mw, r.mh, r.md, r.x1,
-              r.y1, r.x2, r.y2, s.font, s.text};
+  c = JwwText{AttrOf(r.att), r.no, r.cc, r.cn, r.mw,   r.mh,  r.md,
+              r.x1,          r.y1, r.x2, r.y2, s.font, s.text};
 }
 void Convert(const TJwwEntPnt& r, JwwPoint& c, Strings) {
   c = JwwPoint{AttrOf(r.att), r.px, r.py};
@@ -73,8 +118,8 @@ void Convert(const TJwwEntSld3& r, JwwSolid3& c, Strings) {
   c = JwwSolid3{AttrOf(r.att), r.Color, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3};
 }
 void Convert(const TJwwEntSld4& r, JwwSolid4& c, Strings) {
-  c = JwwSolid4{AttrOf(r.att), r.Color, r.x1, r.y1, r.x2, r.y2,
-                r.x3,          r.y3,    r.x4, r.y4};
+  c = JwwSolid4{AttrOf(r.att), r.Color, r.x1, r.y1, r.x2,
+                r.y2,          r.x3,    r.y3, r.x4, r.y4};
 }
 void Convert(const TJwwEntSldC& r, JwwSolidC& c, Strings) {
   c = JwwSolidC{AttrOf(r.att), r.Color, r.cx, r.cy, r.cr,
@@ -109,9 +154,9 @@ void MakeStrings(JwwDrawing& d) {
 }
 
 template <int Kind>
-constexpr bool kHasStrings = Kind == jwwgaibu::kEntText ||
-                             Kind == jwwgaibu::kEntDim ||
-                             Kind == jwwgaibu::kEntBlk;
+constexpr bool kHasStrings =
+    Kind == jwwgaibu::kEntText || Kind == jwwgaibu::kEntDim ||
+    Kind == jwwgaibu::kEntBlk;
 
 static_assert(JWW_KIND_COUNT == jwwgaibu::kEntKindCount);
 
@@ -152,16 +197,16 @@ JWW_API JwwStatus jww_entry_count(const JwwDrawing* drawing, int64_t* count) {
 }
 
 JWW_API JwwStatus jww_entries(const JwwDrawing* drawing, int64_t first,
-                              int64_t count, JwwEntry* out,
-                              size_t element_size, int64_t* copied) {
+                              int64_t count, JwwEntry* out, size_t element_size,
+                              int64_t* copied) {
   return capi::Guard([&] {
     if (copied != nullptr) *copied = 0;
     if (drawing == nullptr) return capi::NullArgument("drawing");
     if (out == nullptr && count > 0) return capi::NullArgument("out");
     if (element_size < sizeof(JwwEntry))
-      return capi::Fail(JWW_ERR_STRUCT_SIZE,
-                        "element_size " + std::to_string(element_size) +
-                            " is below sizeof(JwwEntry)");
+      return capi::Fail(JWW_ERR_STRUCT_SIZE, "element_size " +
+                                                 std::to_string(element_size) +
+                                                 " is below sizeof(JwwEntry)");
     const TJGdata& jg = drawing->data;
     const auto order = jwwgaibu::EntityOrder(jg);
     std::size_t from = 0, n = 0;

@@ -14,8 +14,8 @@ namespace {
 JwwStatus ToOverrides(const JwwOverrides* in, jwwgaibu::Overrides& out) {
   if (in == nullptr) return JWW_OK;
   if (const JwwStatus s = capi::CheckSize(in, "overrides")) return s;
-  out = jwwgaibu::Overrides{in->group,      in->layer,      in->colour,
-                            in->line_type,  in->width,      in->text_colour,
+  out = jwwgaibu::Overrides{in->group,      in->layer,    in->colour,
+                            in->line_type,  in->width,    in->text_colour,
                             in->base_point, in->solid_rgb};
   return JWW_OK;
 }
@@ -30,8 +30,7 @@ JwwStatus ToCurves(int curves, jwwgaibu::Curves& out) {
 }
 
 // Keeps the report of a re-emission, and tells whether it ran to its end.
-JwwStatus Done(JwwDrawing& d, jwwgaibu::LossReport&& losses,
-               bool completed) {
+JwwStatus Done(JwwDrawing& d, jwwgaibu::LossReport&& losses, bool completed) {
   d.losses = std::move(losses);
   d.lossDescription = jwwgaibu::DescribeLosses(d.losses);
   return completed ? JWW_OK
@@ -42,8 +41,7 @@ JwwStatus Done(JwwDrawing& d, jwwgaibu::LossReport&& losses,
 
 // Runs a re-emission with the checked overrides and curves.
 template <class F>
-JwwStatus Run(JwwDrawing* d, const JwwOverrides* overrides, int curves,
-              F&& f) {
+JwwStatus Run(JwwDrawing* d, const JwwOverrides* overrides, int curves, F&& f) {
   return capi::Guard([&] {
     if (d == nullptr) return capi::NullArgument("drawing");
     jwwgaibu::Overrides o;
@@ -121,8 +119,8 @@ extern "C" {
 JWW_API JwwStatus jww_reemit(JwwDrawing* d, JwwChooseFn choose, void* user,
                              const JwwOverrides* overrides, int curves) {
   return Run(d, overrides, curves,
-             [&](TJGdata& jg, const jwwgaibu::Overrides& o,
-                 jwwgaibu::Curves c, jwwgaibu::LossReport& losses) {
+             [&](TJGdata& jg, const jwwgaibu::Overrides& o, jwwgaibu::Curves c,
+                 jwwgaibu::LossReport& losses) {
                jwwgaibu::EntryChoice choice;
                if (choose != nullptr)
                  choice = [&](const jwwgaibu::EntityEntry& e,
@@ -136,14 +134,12 @@ JWW_API JwwStatus jww_reemit(JwwDrawing* d, JwwChooseFn choose, void* user,
              });
 }
 
-JWW_API JwwStatus jww_reemit_layers(JwwDrawing* d,
-                                    const unsigned char* layers,
-                                    const JwwOverrides* overrides,
-                                    int curves) {
+JWW_API JwwStatus jww_reemit_layers(JwwDrawing* d, const unsigned char* layers,
+                                    const JwwOverrides* overrides, int curves) {
   if (layers == nullptr) return capi::NullArgument("layers");
   return Run(d, overrides, curves,
-             [&](TJGdata& jg, const jwwgaibu::Overrides& o,
-                 jwwgaibu::Curves c, jwwgaibu::LossReport& losses) {
+             [&](TJGdata& jg, const jwwgaibu::Overrides& o, jwwgaibu::Curves c,
+                 jwwgaibu::LossReport& losses) {
                jwwgaibu::LayerSet set;
                for (int i = 0; i < jwwgaibu::kLayerCount; ++i)
                  set[static_cast<std::size_t>(i)] = layers[i] != 0;
@@ -152,12 +148,11 @@ JWW_API JwwStatus jww_reemit_layers(JwwDrawing* d,
 }
 
 JWW_API JwwStatus jww_reemit_kinds(JwwDrawing* d, const unsigned char* kinds,
-                                   const JwwOverrides* overrides,
-                                   int curves) {
+                                   const JwwOverrides* overrides, int curves) {
   if (kinds == nullptr) return capi::NullArgument("kinds");
   return Run(d, overrides, curves,
-             [&](TJGdata& jg, const jwwgaibu::Overrides& o,
-                 jwwgaibu::Curves c, jwwgaibu::LossReport& losses) {
+             [&](TJGdata& jg, const jwwgaibu::Overrides& o, jwwgaibu::Curves c,
+                 jwwgaibu::LossReport& losses) {
                const jwwgaibu::EntryChoice choice =
                    [kinds](const jwwgaibu::EntityEntry& e, const TJwwEntAttr&) {
                      return e.kind >= 1 && e.kind <= jwwgaibu::kEntKindCount &&
@@ -180,8 +175,8 @@ JWW_API JwwStatus jww_reemit_plan(JwwDrawing* d, const unsigned char* plan,
       return s;
     if (const JwwStatus s = ToCurves(curves, c)) return s;
     jwwgaibu::LossReport losses;
-    const bool completed = jwwgaibu::ReemitEach(d->data, p.Callable(), c,
-                                                losses);
+    const bool completed =
+        jwwgaibu::ReemitEach(d->data, p.Callable(), c, losses);
     return Done(*d, std::move(losses), completed);
   });
 }
@@ -199,8 +194,7 @@ JWW_API JwwStatus jww_what_reemit_loses(JwwDrawing* d,
             MakePlan(*d, plan, plan_count, overrides, override_count, p))
       return s;
     if (const JwwStatus s = ToCurves(curves, c)) return s;
-    return Done(*d, jwwgaibu::WhatReemitLoses(d->data, p.Callable(), c),
-                true);
+    return Done(*d, jwwgaibu::WhatReemitLoses(d->data, p.Callable(), c), true);
   });
 }
 

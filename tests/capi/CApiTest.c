@@ -12,24 +12,24 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                              \
-  do {                                                           \
-    if (!(cond)) {                                               \
-      fprintf(stderr, "%s:%d: failed: %s (last error: %s)\n",    \
-              __FILE__, __LINE__, #cond, jww_last_error());      \
-      ++failures;                                                \
-    }                                                            \
+#define CHECK(cond)                                                     \
+  do {                                                                  \
+    if (!(cond)) {                                                      \
+      fprintf(stderr, "%s:%d: failed: %s (last error: %s)\n", __FILE__, \
+              __LINE__, #cond, jww_last_error());                       \
+      ++failures;                                                       \
+    }                                                                   \
   } while (0)
 
 /* A failing call: its status, and a reason in the last error. */
-#define CHECK_FAILS(call, status)                                          \
-  do {                                                                     \
-    JwwStatus s_ = (call);                                                 \
-    if (s_ != (status) || jww_last_error()[0] == '\0') {                   \
-      fprintf(stderr, "%s:%d: %s gave %d (want %d), reason \"%s\"\n",      \
-              __FILE__, __LINE__, #call, s_, (status), jww_last_error());  \
-      ++failures;                                                          \
-    }                                                                      \
+#define CHECK_FAILS(call, status)                                         \
+  do {                                                                    \
+    JwwStatus s_ = (call);                                                \
+    if (s_ != (status) || jww_last_error()[0] == '\0') {                  \
+      fprintf(stderr, "%s:%d: %s gave %d (want %d), reason \"%s\"\n",     \
+              __FILE__, __LINE__, #call, s_, (status), jww_last_error()); \
+      ++failures;                                                         \
+    }                                                                     \
   } while (0)
 
 /* Every entity in file order, with its record: counts per kind add up to
@@ -89,9 +89,10 @@ static void VisitEverything(JwwDrawing* d) {
     JwwLine first[3];
     memset(newer, 0xAB, sizeof newer);
     CHECK(jww_records(d, JWW_KIND_LINE, 0, 3, newer, sizeof newer[0],
-                      &copied) == JWW_OK && copied == 3);
-    CHECK(jww_records(d, JWW_KIND_LINE, 0, 3, first, sizeof first[0],
-                      NULL) == JWW_OK);
+                      &copied) == JWW_OK &&
+          copied == 3);
+    CHECK(jww_records(d, JWW_KIND_LINE, 0, 3, first, sizeof first[0], NULL) ==
+          JWW_OK);
     for (i = 0; i < 3; ++i)
       CHECK(newer[i].line.x1 == first[i].x1 &&
             newer[i].line.att.layer == first[i].att.layer &&
@@ -102,8 +103,9 @@ static void VisitEverything(JwwDrawing* d) {
   for (i = 0; i < entries; ++i) {
     JwwLine line;
     if (order[i].kind != JWW_KIND_LINE) continue;
-    CHECK(jww_records(d, JWW_KIND_LINE, order[i].index, 1, &line,
-                      sizeof line, &copied) == JWW_OK && copied == 1);
+    CHECK(jww_records(d, JWW_KIND_LINE, order[i].index, 1, &line, sizeof line,
+                      &copied) == JWW_OK &&
+          copied == 1);
     CHECK(line.att.group == order[i].group && line.att.layer == order[i].layer);
   }
   free(order);
@@ -121,7 +123,8 @@ static void ReadsTheSample(JwwDrawing* d) {
   CHECK(strstr(h.drawing_file, "\xE5\x9B\xB3\xE9\x9D\xA2") != NULL); /* 図面 */
   g.size = sizeof g;
   CHECK(jww_group(d, 0, &g) == JWW_OK);
-  CHECK(strcmp(g.name, "\xE9\x85\x8D\xE7\xBD\xAE\xE5\x9B\xB3") == 0); /* 配置図 */
+  CHECK(strcmp(g.name, "\xE9\x85\x8D\xE7\xBD\xAE\xE5\x9B\xB3") ==
+        0); /* 配置図 */
   CHECK(g.state == 10 && g.scale == 100.0);
   l.size = sizeof l;
   CHECK(jww_layer(d, 0, 4, &l) == JWW_OK);
@@ -254,8 +257,7 @@ static void RefusesBadInput(JwwDrawing* d) {
   small.name = "untouched";
   CHECK_FAILS(jww_group(d, 0, &small), JWW_ERR_STRUCT_SIZE);
   CHECK(strcmp(small.name, "untouched") == 0);
-  CHECK_FAILS(jww_records(d, JWW_KIND_LINE, 0, 1, &line, sizeof line - 8,
-                          NULL),
+  CHECK_FAILS(jww_records(d, JWW_KIND_LINE, 0, 1, &line, sizeof line - 8, NULL),
               JWW_ERR_STRUCT_SIZE);
 
   CHECK(jww_drawing_create(&other) == JWW_OK);

@@ -283,8 +283,8 @@ bool Reemit(TJGdata& data, const EntryChoice& choose,
       data,
       [&](const EntityEntry& e, const TJwwEntAttr& att) {
         const bool yes = choose(e, att);
-        if (e.position >= 0 && static_cast<std::size_t>(e.position) <
-                                   chosen.size())
+        if (e.position >= 0 &&
+            static_cast<std::size_t>(e.position) < chosen.size())
           chosen[static_cast<std::size_t>(e.position)] = yes ? 1 : 0;
         return yes;
       },
@@ -351,9 +351,9 @@ std::string DescribeLosses(const LossReport& report) {
       text += "  " + std::string(kReasonNames[i]) + ": " +
               std::to_string(report.counts[i]) + "\n";
   for (const LostEntry& e : report.first) {
-    text += "  e.g. " + std::string(KindName(e.entry.kind)) +
-            " at position " + std::to_string(e.entry.position) + ", layer " +
-            Hex(e.group) + Hex(e.layer);
+    text += "  e.g. " + std::string(KindName(e.entry.kind)) + " at position " +
+            std::to_string(e.entry.position) + ", layer " + Hex(e.group) +
+            Hex(e.layer);
     text += " (" + Number(e.x) + ", " + Number(e.y) + "): " + e.what + "\n";
   }
   return text;
