@@ -243,6 +243,13 @@ def _utf8(text: str) -> bytes:
     return text.encode("utf-8", "surrogatepass")
 
 
+def _path(path: PathLike) -> bytes:
+    """A path for the library: the file system's own bytes on Linux (a name
+    that is not UTF-8 stays the same file), UTF-8 on Windows."""
+    return (os.fspath(path).encode("utf-8") if os.name == "nt"
+            else os.fsencode(path))
+
+
 class Entities(collections.abc.Sequence):
     """The entities of a drawing in file order; ``of_kind`` and
     ``on_layer`` choose some. Entities are made when first asked for."""
@@ -330,7 +337,7 @@ class Drawing:
         cut file gives a PossiblyCutWarning, or with ``strict`` raises
         PossiblyCutError."""
         return self._finish(native.lib.jww_read_file(
-            self._h, _utf8(os.fspath(path)), byref(self._new_report())),
+            self._h, _path(path), byref(self._new_report())),
             strict)
 
     def read_bytes(self, data: bytes, *, strict: bool = False) -> ReadReport:
@@ -524,7 +531,7 @@ class Drawing:
         could not be written."""
         r = _sized(native.SaveReport)
         path = os.fspath(path)
-        check(native.lib.jww_save(self._h, _utf8(path), byref(r)))
+        check(native.lib.jww_save(self._h, _path(path), byref(r)))
         text = c_char_p()
         check(native.lib.jww_save_description(self._h, byref(text)))
         return SaveReport(path, bool(r.utf8), r.code_page, r.lines, r.bytes,

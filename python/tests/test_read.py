@@ -1,5 +1,7 @@
 """Reading: the sample's report, groups, layers and entities, and every way
 a read fails."""
+import os
+import shutil
 import warnings
 
 import pytest
@@ -162,3 +164,18 @@ def test_bad_numbers_raise_with_the_reason(drawing):
     closed.close()
     with pytest.raises(ValueError, match="closed"):
         closed.entities[0]
+
+
+def test_a_file_whose_name_is_not_utf8_is_read_and_written(tmp_path, sample):
+    """Linux file names are bytes: one that is no UTF-8 stays the same file
+    on its way through the library."""
+    folder = os.fsencode(tmp_path)
+    name = os.fsdecode(folder + b"/JWC_\xff.TXT")
+    shutil.copy(sample, name)
+    d = jwwgaibu.read(name)
+    assert len(d.entities) == 254
+    d.s_init()
+    d.s_line(0, 0, 1, 1)
+    out = os.fsdecode(folder + b"/OUT_\xfe.TXT")
+    d.save(out)
+    assert os.path.exists(os.fsencode(out))
