@@ -2,10 +2,15 @@
 # puts a library (with the layers it links), its public headers and its
 # pkg-config file into the install component JwwGaibu and the export set of
 # find_package(JwwGaibu); t318_install_package() writes that package's files.
+# The headers go into a folder of their own, include/jwwgaibu/, never loose
+# into the prefix's include/ (a system's /usr/include has no room for a
+# MyFunc.h); the targets and the .pc files give that folder as the include
+# path, so `#include "JwwGaibu.h"` works as it does in the build tree.
 include(CMakePackageConfigHelpers)
 
 set(T318_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/JwwGaibu)
 set(T318_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(T318_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/jwwgaibu)
 # The .pc files find the prefix from their own folder, so that an unpacked
 # or moved installation still works.
 file(RELATIVE_PATH T318_PC_PREFIX_FROM_PCFILEDIR /${T318_PC_DIR} /)
@@ -18,7 +23,9 @@ function(t318_install_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PC_TEMPLATE" "WITH")
   install(TARGETS ${target} ${arg_WITH} EXPORT JwwGaibuTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT JwwGaibu
-    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT JwwGaibu)
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT JwwGaibu
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT JwwGaibu
+    PUBLIC_HEADER DESTINATION ${T318_INCLUDE_DIR} COMPONENT JwwGaibu)
   configure_file(${arg_PC_TEMPLATE} ${CMAKE_CURRENT_BINARY_DIR}/${target}.pc
                  @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${target}.pc

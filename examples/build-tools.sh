@@ -11,7 +11,7 @@ set -euo pipefail
 # picture library, which the component JwwGaibu installs), in Release.
 cmake -S . -B build/lib -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib --target JwwGaibu JwwPicture
+cmake --build build/lib --target JwwGaibu JwwPicture JwwGaibuC
 cmake --install build/lib --component JwwGaibu --prefix "$HOME/jwwgaibu"
 
 # A tool built with CMake against the installed library.
@@ -34,7 +34,7 @@ head -n 8 ~/tool/JWC_TEMP_OUT.TXT
 cmake -S . -B build/lib-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   --toolchain "$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DT318_BUILD_GUI=OFF -DT318_BUILD_TESTS=OFF -DT318_BUILD_BENCH=OFF
-cmake --build build/lib-windows --target JwwGaibu JwwPicture
+cmake --build build/lib-windows --target JwwGaibu JwwPicture JwwGaibuC
 cmake --install build/lib-windows --component JwwGaibu \
   --prefix "$HOME/jwwgaibu-win64"
 
@@ -75,3 +75,19 @@ x86_64-w64-mingw32-g++ -std=c++20 -O2 -static -municode -DUNICODE -D_UNICODE \
   -o build/jww2svg-windows/jww2svg-pc.exe
 wine build/jww2svg-windows/jww2svg-pc.exe examples/sample/JWC_TEMP.TXT \
   ~/tool-windows/sample-pc.svg
+
+# A tool in Python: the package's wheel (the C interface inside), built
+# offline, installed into a fresh virtual environment, run beside the temp
+# file as the host runs a tool.
+cmake --build build/lib --target python-wheel
+python3 -m venv ~/jww-venv
+~/jww-venv/bin/pip install --no-index build/lib/python/dist/jwwgaibu-*.whl
+mkdir -p ~/tool-python
+cp examples/python/move_layer.py examples/sample/JWC_TEMP.TXT ~/tool-python/
+~/jww-venv/bin/python ~/tool-python/move_layer.py 04 1F 5
+
+# A tool in C on the C interface, with pkg-config's flags.
+cc -std=c99 -O2 examples/c/move_layer.c \
+  $(pkg-config --cflags --libs JwwGaibuC) -o build/move_layer_c
+LD_LIBRARY_PATH="$HOME/jwwgaibu/lib" build/move_layer_c \
+  examples/sample/JWC_TEMP.TXT ~/tool-python/JWC_TEMP_C.TXT 04 1F 5

@@ -18,11 +18,11 @@ case "$sanitize" in
   undefined) cmake --preset fuzz-undefined >/dev/null ;;
   *) cmake --preset fuzz -B "$dir" -DT318_FUZZ_SANITIZE="$sanitize" >/dev/null ;;
 esac
-cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer host_fuzzer
+cmake --build "$dir" -j "$(nproc)" --target reader_fuzzer writer_fuzzer host_fuzzer capi_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-fuzzers=(reader_fuzzer writer_fuzzer host_fuzzer)
+fuzzers=(reader_fuzzer writer_fuzzer host_fuzzer capi_fuzzer)
 # Each fuzzer is one process on one core: where there are cores for all,
 # they run side by side, each for its full time.
 side_by_side=$(($(nproc) >= ${#fuzzers[@]}))

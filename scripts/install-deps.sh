@@ -14,8 +14,12 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev)
 # doxygen makes the library's reference, checked without a warning; the SVG
 # of jww2svg is parsed with xmllint and rendered with rsvg-convert (its PNG
 # read with zlib).
+# The Python package: its wheel built offline (python3-build, setuptools,
+# wheel), installed into a fresh virtual environment (python3-venv) and
+# tested with pytest.
 test=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb x11-utils openbox xdotool doxygen libxml2-utils librsvg2-bin zlib1g-dev)
+  xvfb x11-utils openbox xdotool doxygen libxml2-utils librsvg2-bin zlib1g-dev
+  python3-venv python3-build python3-setuptools python3-wheel python3-pytest)
 run=(xvfb xauth x11-utils xdotool fonts-noto-cjk)
 # unzip lists the .zip of t318.exe that CPack makes.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest

@@ -36,7 +36,8 @@ ctest --preset windows -j "$jobs" \
 test_seconds=$((SECONDS - start))
 
 # The .zip for users: t318.exe, jww2svg.exe and jwwhost.exe with their
-# text, nothing else.
+# text, the C interface (c/) and the Python package with its DLL (python/),
+# nothing else.
 start=$SECONDS
 echo "== windows package"
 rm -f build/windows/t318-*.zip
@@ -44,9 +45,14 @@ cpack --preset windows >/dev/null
 zip=$(ls build/windows/t318-*.zip)
 listing=$(unzip -Z1 "$zip")
 top=$(basename "$zip" .zip)
+expected=("$top/README.txt" "$top/jww2svg.exe" "$top/jwwhost.exe" "$top/t318.exe"
+  "$top/c/JwwGaibuC.dll" "$top/c/JwwGaibuC.h" "$top/c/libJwwGaibuC.dll.a"
+  "$top/python/jwwgaibu/JwwGaibuC.dll" "$top/python/jwwgaibu/py.typed")
+for source in python/jwwgaibu/*.py; do
+  expected+=("$top/$source")
+done
 if [ "$(grep -v '/$' <<<"$listing" | sort)" != \
-  "$(printf '%s\n' "$top/README.txt" "$top/jww2svg.exe" "$top/jwwhost.exe" \
-    "$top/t318.exe")" ]; then
+  "$(printf '%s\n' "${expected[@]}" | sort)" ]; then
   echo "unexpected contents of $zip:" >&2
   echo "$listing" >&2
   exit 1

@@ -11,7 +11,7 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake)
 
 run("build the libraries"
-    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture)
+    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture JwwGaibuC)
 set(packages ${WORK_DIR}/packages)
 file(REMOVE_RECURSE ${packages})
 run("make the .deb"
@@ -25,20 +25,32 @@ endif()
 run("list the .deb" ${DPKG_DEB} --contents ${deb})
 set(contents "${last_output}")
 foreach(expected
-    "/usr/include/JwwGaibu\\.h" "/usr/include/MyFunc\\.h"
+    "/usr/include/jwwgaibu/JwwGaibu\\.h" "/usr/include/jwwgaibu/MyFunc\\.h"
     "/usr/lib/[^ \n]*libJwwGaibu\\.a"
     "/usr/lib/[^ \n]*cmake/JwwGaibu/JwwGaibuConfig\\.cmake"
     "/usr/lib/[^ \n]*pkgconfig/JwwGaibu\\.pc"
     "/usr/share/doc/libjwwgaibu-dev/guide\\.md"
     "/usr/share/doc/libjwwgaibu-dev/guide\\.ja\\.md"
     "/usr/share/doc/libjwwgaibu-dev/examples/grid/main\\.cpp"
-    "/usr/include/JwwPicture\\.h" "/usr/include/JwwCensus\\.h"
-    "/usr/include/JwwSvg\\.h" "/usr/lib/[^ \n]*libJwwPicture\\.a"
-    "/usr/lib/[^ \n]*pkgconfig/JwwPicture\\.pc")
+    "/usr/include/jwwgaibu/JwwPicture\\.h"
+    "/usr/include/jwwgaibu/JwwCensus\\.h"
+    "/usr/include/jwwgaibu/JwwSvg\\.h" "/usr/lib/[^ \n]*libJwwPicture\\.a"
+    "/usr/lib/[^ \n]*pkgconfig/JwwPicture\\.pc"
+    # The C interface and the Python package on it.
+    "/usr/include/jwwgaibu/JwwGaibuC\\.h"
+    "/usr/lib/[^ \n]*libJwwGaibuC\\.so"
+    "/usr/lib/[^ \n]*pkgconfig/JwwGaibuC\\.pc"
+    "/usr/lib/python3/dist-packages/jwwgaibu/__init__\\.py"
+    "/usr/lib/python3/dist-packages/jwwgaibu/libJwwGaibuC\\.so")
   if(NOT contents MATCHES "${expected}")
     message(FATAL_ERROR "the .deb lacks ${expected}:\n${contents}")
   endif()
 endforeach()
+# No header lies loose in the system's include folder.
+if(contents MATCHES "/usr/include/[^/\n]*\\.h")
+  message(FATAL_ERROR "the .deb puts a header loose into /usr/include:\n"
+    "${contents}")
+endif()
 # Programs and tests stay out of the library's package; the examples' sources
 # are there only as documentation.
 string(REGEX REPLACE "[^\n]*/usr/share/doc/[^\n]*" "" programs "${contents}")

@@ -62,6 +62,13 @@ foreach(tool_dir tool tool-windows)
       ${home}/${tool_dir}/JWC_TEMP.TXT ${home}/${tool_dir}/JWC_TEMP_OUT.TXT
       4 3 10)
 endforeach()
+# The Python tool from the wheel and the C tool from the installed C
+# interface moved the same layer: the same command file.
+file(READ ${home}/tool-python/JWC_TEMP_OUT.TXT python_out HEX)
+file(READ ${home}/tool-python/JWC_TEMP_C.TXT c_out HEX)
+if(python_out STREQUAL "" OR NOT python_out STREQUAL c_out)
+  message(FATAL_ERROR "move_layer.py and move_layer.c wrote different files")
+endif()
 # jww2svg, through the package and through pkg-config, for Linux and for
 # Windows: the same picture, with the sample's Japanese group names in it.
 file(READ ${home}/tool/sample.svg linux_svg)

@@ -10,7 +10,7 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake)
 
 run("build the libraries"
-    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture)
+    ${CMAKE_COMMAND} --build ${BUILD_DIR} --target JwwGaibu JwwPicture JwwGaibuC)
 file(REMOVE_RECURSE ${PREFIX})
 run("install the library"
     ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}

@@ -6,6 +6,7 @@
 #include <string>       // std::string, std::to_string
 #include <string_view>  // std::u16string_view
 #include <utility>      // std::move
+#include <vector>       // the answers of a choice or plan, by position
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
@@ -265,10 +266,37 @@ LossReport WhatReemitLoses(const TJGdata& data, const EntryPlan& plan, Curves) {
   });
 }
 
+// The report and the writing see the same decisions, and a choice or plan
+// is asked once per entry: a tool that counts or logs in it sees each entry
+// once. The first pass keeps each answer by position; the writing replays
+// them.
 bool Reemit(TJGdata& data, const EntryChoice& choose,
             const Overrides& overrides, Curves curves, LossReport& report) {
-  report = WhatReemitLoses(data, choose, overrides, curves);
-  const bool completed = Reemit(data, choose, overrides, curves);
+  if (!choose) {
+    report = WhatReemitLoses(data, choose, overrides, curves);
+    const bool completed = Reemit(data, choose, overrides, curves);
+    if (!completed) report.written = 0;
+    return completed;
+  }
+  std::vector<char> chosen(EntityOrder(data).size(), 0);
+  report = WhatReemitLoses(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr& att) {
+        const bool yes = choose(e, att);
+        if (e.position >= 0 &&
+            static_cast<std::size_t>(e.position) < chosen.size())
+          chosen[static_cast<std::size_t>(e.position)] = yes ? 1 : 0;
+        return yes;
+      },
+      overrides, curves);
+  const bool completed = Reemit(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr&) {
+        return e.position >= 0 &&
+               static_cast<std::size_t>(e.position) < chosen.size() &&
+               chosen[static_cast<std::size_t>(e.position)] != 0;
+      },
+      overrides, curves);
   if (!completed) report.written = 0;
   return completed;
 }
@@ -280,8 +308,32 @@ bool Reemit(TJGdata& data, const LayerSet& layers, const Overrides& overrides,
 
 bool ReemitEach(TJGdata& data, const EntryPlan& plan, Curves curves,
                 LossReport& report) {
-  report = WhatReemitLoses(data, plan, curves);
-  const bool completed = ReemitEach(data, plan, curves);
+  if (!plan) {
+    report = WhatReemitLoses(data, plan, curves);
+    const bool completed = ReemitEach(data, plan, curves);
+    if (!completed) report.written = 0;
+    return completed;
+  }
+  std::vector<const Overrides*> planned(EntityOrder(data).size(), nullptr);
+  report = WhatReemitLoses(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr& att) {
+        const Overrides* o = plan(e, att);
+        if (e.position >= 0 &&
+            static_cast<std::size_t>(e.position) < planned.size())
+          planned[static_cast<std::size_t>(e.position)] = o;
+        return o;
+      },
+      curves);
+  const bool completed = ReemitEach(
+      data,
+      [&](const EntityEntry& e, const TJwwEntAttr&) -> const Overrides* {
+        return e.position >= 0 &&
+                       static_cast<std::size_t>(e.position) < planned.size()
+                   ? planned[static_cast<std::size_t>(e.position)]
+                   : nullptr;
+      },
+      curves);
   if (!completed) report.written = 0;
   return completed;
 }
@@ -299,9 +351,9 @@ std::string DescribeLosses(const LossReport& report) {
       text += "  " + std::string(kReasonNames[i]) + ": " +
               std::to_string(report.counts[i]) + "\n";
   for (const LostEntry& e : report.first) {
-    text += "  e.g. " + std::string(KindName(e.entry.kind)) +
-            " at position " + std::to_string(e.entry.position) + ", layer " +
-            Hex(e.group) + Hex(e.layer);
+    text += "  e.g. " + std::string(KindName(e.entry.kind)) + " at position " +
+            std::to_string(e.entry.position) + ", layer " + Hex(e.group) +
+            Hex(e.layer);
     text += " (" + Number(e.x) + ", " + Number(e.y) + "): " + e.what + "\n";
   }
   return text;

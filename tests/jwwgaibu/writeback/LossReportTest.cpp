@@ -189,11 +189,11 @@ const Case kCases[] = {
      },
      true, LossReason::Unencodable},
     {"line feed in a text",
-     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\ntwo")); },
-     true, LossReason::Unencodable},
+     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\ntwo")); }, true,
+     LossReason::Unencodable},
     {"carriage return in a text",
-     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\rtwo")); },
-     true, LossReason::Unencodable},
+     [](TJGdata& d) { Store<jwwgaibu::kEntText>(d, Text(u"one\rtwo")); }, true,
+     LossReason::Unencodable},
     {"dimension", [](TJGdata& d) { Store<jwwgaibu::kEntDim>(d, Dim(u"10")); },
      false},
     {"dimension without a text",
@@ -355,6 +355,39 @@ TEST_F(LossReport, TheChoiceDecidesWhatIsJudged) {
   EXPECT_EQ(each.chosen, 1u);
   EXPECT_EQ(each.Count(LossReason::EmptyText), 1u);
   EXPECT_EQ(each.Count(LossReason::BlockInsert), 0u);
+}
+
+// A tool counts in its choice or plan (move_layer counts what it moves):
+// with the report, each entry is still asked once, and the writing follows
+// the same answers.
+TEST_F(LossReport, AChoiceOrPlanIsAskedOncePerEntry) {
+  TJGdata d;
+  ASSERT_TRUE(d.OpenTempFile(T318_SAMPLE_TEMP_FILE));
+  d.S_Init();
+  const jwwgaibu::Overrides same{};
+  int asked = 0;
+  jwwgaibu::LossReport report;
+  ASSERT_TRUE(jwwgaibu::ReemitEach(
+      d,
+      [&](const jwwgaibu::EntityEntry&, const TJwwEntAttr&) {
+        ++asked;
+        return &same;
+      },
+      jwwgaibu::Curves::AsPolylines, report));
+  EXPECT_EQ(asked, d.EntN);
+  const auto planned = d.t_Mem;
+
+  d.StopJwwGaibu();
+  asked = 0;
+  ASSERT_TRUE(jwwgaibu::Reemit(
+      d,
+      [&](const jwwgaibu::EntityEntry&, const TJwwEntAttr&) {
+        return ++asked % 2 == 0;  // answers differ if asked again
+      },
+      {}, jwwgaibu::Curves::AsLines, report));
+  EXPECT_EQ(asked, d.EntN);
+  EXPECT_EQ(report.chosen, static_cast<std::size_t>(d.EntN / 2));
+  EXPECT_NE(d.t_Mem, planned);
 }
 
 TEST_F(LossReport, TheSampleLosesItsBlockInsertsAndPointNumbers) {
