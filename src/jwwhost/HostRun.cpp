@@ -6,7 +6,6 @@
 #include <cstdio>  // stdout, stderr, std::FILE
 #include <string>  // std::string, std::to_string
 #include <system_error>
-#include <thread>  // a retry of the removal
 
 #include "HostStatus.h"
 #include "JwwChangeSvg.h"
@@ -24,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCommandFileName = "JWC_TEMP_OUT.TXT";
+using jwwgaibu::kCommandFileName;
 
 std::string Utf8(const fs::path& p) {
   const std::u8string u = p.u8string();
@@ -47,14 +46,11 @@ class Scratch {
   ~Scratch() {
     // On Windows the tool's program file stays locked for a moment after
     // its process has ended.
-    std::error_code ec;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      fs::remove_all(folder_, ec);
-      if (!ec) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    jwwgaibu::Print(stderr, "jwwhost: could not remove the scratch folder " +
-                                Utf8(folder_) + ": " + ec.message() + "\n");
+    const std::error_code ec =
+        t318::sys::RemoveTreePatiently(folder_, std::chrono::seconds(2));
+    if (ec)
+      jwwgaibu::Print(stderr, "jwwhost: could not remove the scratch folder " +
+                                  Utf8(folder_) + ": " + ec.message() + "\n");
   }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;

@@ -2,6 +2,7 @@
 // file, writing one safely, and removing one.
 #pragma once
 
+#include <chrono>        // std::chrono::milliseconds
 #include <filesystem>    // std::filesystem::path
 #include <string>        // std::string
 #include <string_view>   // std::string_view
@@ -41,5 +42,12 @@ std::error_code MoveFileOver(const std::filesystem::path& from,
 // for this one.
 std::error_code WriteFileWhole(const std::filesystem::path& fn,
                                std::string_view bytes);
+
+// Removes the folder `folder` and everything in it, trying again for up to
+// `patience` while something in it is still held (on Windows a program's
+// file stays locked for a moment after its process has ended). Empty when
+// the folder is gone, else the system's reason from the last try.
+std::error_code RemoveTreePatiently(const std::filesystem::path& folder,
+                                    std::chrono::milliseconds patience);
 
 }  // namespace t318::sys

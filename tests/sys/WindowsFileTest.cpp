@@ -5,15 +5,19 @@
 
 #include <windows.h>
 
+#include <chrono>        // the time a removal is allowed
 #include <filesystem>    // folders and files
+#include <fstream>       // a file in a folder
 #include <string>        // std::string
 #include <system_error>  // std::errc
+#include <thread>        // a handle let go a moment later
 
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
 #include "sys/FileBuffer.h"
+#include "sys/FileIO.h"
 #include "sys/TextFile.h"
 
 namespace {
@@ -175,6 +179,33 @@ TEST(WindowsFileTest, AFileHeldByAnotherProgramIsPermissionDenied) {
   EXPECT_EQ(jwwgaibu::VerdictReason(r),
             "cannot be read: " +
                 std::make_error_code(std::errc::permission_denied).message());
+}
+
+// A folder whose file another program still holds, as the stand-in host's
+// scratch folder holds the tool a moment after it ended: removed once the
+// file is let go within the time allowed, kept with the reason when not.
+TEST(WindowsFileTest, AFolderIsRemovedOnceItsFileIsLetGo) {
+  ScratchDir dir;
+  const fs::path folder = dir.path() / "scratch";
+  fs::create_directory(folder);
+  const fs::path file = folder / "tool.exe";
+  { std::ofstream(file) << "MZ"; }
+
+  OwnedHandle held(OpenForOthers(file, GENERIC_READ, 0));
+  ASSERT_TRUE(held.valid());
+  EXPECT_TRUE(static_cast<bool>(
+      t318::sys::RemoveTreePatiently(folder, std::chrono::milliseconds(100))));
+  EXPECT_TRUE(fs::exists(file));
+
+  std::thread letGo([&held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    held.Close();
+  });
+  const std::error_code ec =
+      t318::sys::RemoveTreePatiently(folder, std::chrono::seconds(5));
+  letGo.join();
+  EXPECT_FALSE(static_cast<bool>(ec)) << ec.message();
+  EXPECT_FALSE(fs::exists(folder));
 }
 
 // A named pipe is refused at once, without waiting for its writer, and is
