@@ -48,22 +48,47 @@ bool Quotable(std::u16string_view font) {
          font.find(u'\\') == std::u16string_view::npos;
 }
 
-// The class of each kind's elements, by kind code (slot 0 unused).
+// The class of a kind's elements; no default, so a kind without a case is
+// a warning (an error where warnings are) and a null class that stops the
+// build of the table below.
+constexpr const char* ClassOf(jwwgaibu::EntKind kind) {
+  switch (kind) {
+    case jwwgaibu::kEntLine:
+      return "line";
+    case jwwgaibu::kEntCirc:
+      return "circle";
+    case jwwgaibu::kEntArc:
+      return "arc";
+    case jwwgaibu::kEntText:
+      return "text";
+    case jwwgaibu::kEntPnt:
+      return "point";
+    case jwwgaibu::kEntMark:
+      return "mark";
+    case jwwgaibu::kEntDim:
+      return "dim";
+    case jwwgaibu::kEntBlk:
+      return "block";
+    case jwwgaibu::kEntSld2:
+    case jwwgaibu::kEntSld3:
+    case jwwgaibu::kEntSld4:
+    case jwwgaibu::kEntSldC:
+    case jwwgaibu::kEntSldE:
+    case jwwgaibu::kEntSldO:
+    case jwwgaibu::kEntSldG:
+      return "solid";
+  }
+  return nullptr;
+}
+
+// The class of each kind's elements, by kind code (slot 0: none).
 constexpr std::array<const char*, kKindSlots> kClassOfKind = [] {
   std::array<const char*, kKindSlots> c{};
   c[0] = "";
-  c[jwwgaibu::kEntLine] = "line";
-  c[jwwgaibu::kEntCirc] = "circle";
-  c[jwwgaibu::kEntArc] = "arc";
-  c[jwwgaibu::kEntText] = "text";
-  c[jwwgaibu::kEntPnt] = "point";
-  c[jwwgaibu::kEntMark] = "mark";
-  c[jwwgaibu::kEntDim] = "dim";
-  c[jwwgaibu::kEntBlk] = "block";
-  for (int k : {jwwgaibu::kEntSld2, jwwgaibu::kEntSld3, jwwgaibu::kEntSld4,
-                jwwgaibu::kEntSldC, jwwgaibu::kEntSldE, jwwgaibu::kEntSldO,
-                jwwgaibu::kEntSldG})
-    c[static_cast<std::size_t>(k)] = "solid";
+  jwwgaibu::ForEachKind([&](auto kind) {
+    c[kind.value] = ClassOf(static_cast<jwwgaibu::EntKind>(kind.value));
+    if (c[kind.value] == nullptr) throw "a kind without a class";
+  });
   return c;
 }();
 

@@ -12,7 +12,7 @@
 namespace testsupport {
 
 // Position 0 names no kind and stays 0.
-using KindCounts = std::array<int, jwwgaibu::detail::kKindSlots>;
+using KindCounts = std::array<int, jwwgaibu::kKindSlots>;
 
 inline KindCounts CountsByKind(const TJGdata& d) {
   KindCounts counts{};

@@ -2,7 +2,7 @@
 // names the library's own code uses.
 #pragma once
 
-#include "JwwGaibu.h"
+#include "JwwEntities.h"
 
 namespace jwwgaibu::detail {
 
@@ -24,7 +24,6 @@ enum Kind : int {
   kSolidG = kEntSldG,  // the "sg" line
 };
 
-// Room for a table by kind code: entry 0 is free for the order index.
-inline constexpr int kKindSlots = kEntKindCount + 1;
+// Tables by kind code are sized jwwgaibu::kKindSlots (JwwEntities.h).
 
 }  // namespace jwwgaibu::detail

@@ -36,7 +36,7 @@ struct TJGdata::Reader {
   // What the first pass learns: how many entities of each kind the file
   // adds, following dimension mode as the rules do.
   struct Counts {
-    std::array<std::size_t, jwwgaibu::detail::kKindSlots> kinds{};
+    std::array<std::size_t, jwwgaibu::kKindSlots> kinds{};
     bool dimension = false;
   };
 
@@ -85,7 +85,7 @@ struct TJGdata::Reader {
   // The input ends in a byte of a multi-byte character, which a UTF-8
   // decoder treats as cut off by the end rather than by a next byte.
   bool endsInCharacter = false;
-  std::array<jwwgaibu::detail::BlockPlan, jwwgaibu::detail::kKindSlots>
+  std::array<jwwgaibu::detail::BlockPlan, jwwgaibu::kKindSlots>
       plans{};  // 0: EntNo; then by kind code
   // Decoding texts is const and counts the characters that did not decode.
   mutable Facts facts_;
