@@ -2,17 +2,24 @@
 // field-count test both pass takes the line, and a line that no rule takes
 // is ignored. Each row: the rule's number, its test of F0, its test of the
 // number of fields, its handler and, for lines that add an entity or change
-// the mode, its counter. The index over the list is made while compiling.
+// the mode, its counter. The index over the list is made while compiling;
+// the number of rules and the size of the index both follow from the list.
+// Included by the passes over the lines alone.
+#pragma once
+
+#include <array>  // std::to_array
+
 #include "format/CommandFormat.h"
 #include "read/Reader.h"
 
-namespace K = jwwgaibu::detail::keyword;
-using namespace jwwgaibu::detail;        // kind codes, keyword lists
-using namespace jwwgaibu::detail::read;  // the tests
-using jwwgaibu::kGroupCount;
+constexpr auto TJGdata::Reader::RuleList() {
+  namespace K = jwwgaibu::detail::keyword;
+  using namespace jwwgaibu::detail;        // kind codes, keyword lists
+  using namespace jwwgaibu::detail::read;  // the tests
+  using jwwgaibu::kGroupCount;
 
-// clang-format off
-constexpr TJGdata::Reader::Rule TJGdata::Reader::kRules[kRuleCount] = {
+  // clang-format off
+  return std::to_array<Rule>({
     { 1, Contains(K::kDrawingFile), AnyCount(),                 &DrawingFile},
     { 2, Is(K::kAxisAngle),         AtLeast(2),                 &AxisAngle},
     { 3, Is(K::kGroupScales),       AtLeast(1 + kGroupCount),   &GroupScales},
@@ -55,9 +62,6 @@ constexpr TJGdata::Reader::Rule TJGdata::Reader::kRules[kRuleCount] = {
     {40, Is(K::kSolidO),            AtLeast(9),                 &SolidO,        &CountEntity<kSolidO>},
     {41, Is(K::kSolidG),            AtLeast(9),                 &SolidG,        &CountEntity<kSolidG>},
     {42, AnyLine(),                 Exactly(4),                 &Line,          &CountLine},
-};
-// clang-format on
-
-// Numbered in order and sized exactly, or the build stops here.
-constexpr RuleIndex<TJGdata::Reader::Rule, TJGdata::Reader::kIndexSize>
-    TJGdata::Reader::kIndex = BuildIndex<kIndexSize>(kRules);
+  });
+  // clang-format on
+}
