@@ -12,7 +12,6 @@
 #include "JwwReemit.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
-#include "format/EntityKind.h"
 
 namespace {
 
@@ -104,7 +103,7 @@ void ReemitLine(TJGdata& d, const TJwwEntLine& e, const Overrides& o) {
 // on; `marker` holds the curve number of the open group, 0 for none.
 // Returns true while the group stays open.
 bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
-  const TJwwEntLine* e = Stored<jwwgaibu::detail::kLine>(d, no);
+  const TJwwEntLine* e = Stored<jwwgaibu::kEntLine>(d, no);
   if (e == nullptr) return false;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -119,10 +118,9 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
   const long long next = static_cast<long long>(pos) + 1;
   if (next >= 0 && next < UsablePositions(d) && marker > 0) {
     const TJwwEntNo& entry = d.EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following =
-        entry.yn == jwwgaibu::detail::kLine
-            ? Stored<jwwgaibu::detail::kLine>(d, entry.no)
-            : nullptr;
+    const TJwwEntLine* following = entry.yn == jwwgaibu::kEntLine
+                                       ? Stored<jwwgaibu::kEntLine>(d, entry.no)
+                                       : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
   }
   if (!goesOn) {
@@ -353,8 +351,8 @@ bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
   bool completed = WalkIndex(d, n, [&](int pos, TJwwEntNo entry) {
     const Overrides* o = Planned(d, plan, all, pos, entry);
     if (o == nullptr) return;
-    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(d, entry, *o);
-    const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(d, entry.no);
+    if (entry.yn != jwwgaibu::kEntLine) return ReemitOne(d, entry, *o);
+    const TJwwEntLine* line = Stored<jwwgaibu::kEntLine>(d, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
       curveLines.push_back({line->CrvNo, pos, o});

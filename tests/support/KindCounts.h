@@ -7,7 +7,6 @@
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
-#include "format/EntityKind.h"
 
 namespace testsupport {
 

@@ -22,7 +22,6 @@
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
-#include "format/EntityKind.h"
 #include "format/SolidReduction.h"
 #include "read/LineFields.h"
 #include "read/Rule.h"
