@@ -18,7 +18,7 @@
 #include <string_view>  // std::string_view
 #include <vector>       // entity lists
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"

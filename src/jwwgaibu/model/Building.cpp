@@ -4,7 +4,7 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
