@@ -19,10 +19,15 @@
 
 namespace bench {
 
-const std::array<const char*, jwwgaibu::kEntKindCount + 1> kKindNames = {
-    "",       "line",      "circle", "arc",    "text",   "point",
-    "mark",   "dimension", "block",  "solid2", "solid3", "solid4",
-    "solidC", "solidE",    "solidO", "solidG"};
+// The kind table's names, which are string literals and so end in a NUL.
+const std::array<const char*, jwwgaibu::kKindSlots> kKindNames = [] {
+  std::array<const char*, jwwgaibu::kKindSlots> names{};
+  names[0] = "";
+  jwwgaibu::ForEachKind([&](auto kind) {
+    names[kind.value] = jwwgaibu::KindName(kind.value).data();
+  });
+  return names;
+}();
 
 namespace {
 
