@@ -84,6 +84,22 @@ TEST_P(EveryKind, AnAddedEntityIsReemittedAndReadBackUnchanged) {
   });
 }
 
+// The reader fuzzers' seed of every kind is the table's temp-file lines, so
+// a new kind's row reaches the fuzzer too; read whole, it holds one entity
+// of each kind in the order of the kind codes.
+TEST(EveryKindSeed, IsTheTablesLinesAndReadsAsOneEntityOfEachKind) {
+  std::string lines;
+  for (const KindRow& row : testsupport::kEveryKind)
+    lines += std::string(row.tempLines) + "\n";
+  EXPECT_EQ(testsupport::ReadFile(T318_EVERY_KIND_SEED), "\xEF\xBB\xBF" + lines)
+      << "fuzz/corpus/reader/every-kind.txt is written from kEveryKind";
+
+  TJGdata d;
+  ReadLines(d, lines);
+  ASSERT_EQ(d.EntN, jwwgaibu::kEntKindCount);
+  for (int i = 0; i < d.EntN; ++i) EXPECT_EQ(d.EntNo[i].yn, i + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,
                          ::testing::ValuesIn(testsupport::kEveryKind),
                          [](const ::testing::TestParamInfo<KindRow>& info) {
