@@ -14,19 +14,24 @@
 #include <string_view>  // digits
 #include <utility>      // std::move
 
-#include "format/EntityKind.h"
+#include "JwwEntities.h"
 #include "sys/TextFile.h"
 
 namespace bench {
 
-const std::array<const char*, jwwgaibu::kEntKindCount + 1> kKindNames = {
-    "",       "line",      "circle", "arc",    "text",   "point",
-    "mark",   "dimension", "block",  "solid2", "solid3", "solid4",
-    "solidC", "solidE",    "solidO", "solidG"};
+// The kind table's names, which are string literals and so end in a NUL.
+const std::array<const char*, jwwgaibu::kKindSlots> kKindNames = [] {
+  std::array<const char*, jwwgaibu::kKindSlots> names{};
+  names[0] = "";
+  jwwgaibu::ForEachKind([&](auto kind) {
+    names[kind.value] = jwwgaibu::KindName(kind.value).data();
+  });
+  return names;
+}();
 
 namespace {
 
-using namespace jwwgaibu::detail;  // kind codes
+using enum jwwgaibu::EntKind;
 
 // SplitMix64: small, fast and the same everywhere, unlike the standard
 // library's distributions.
@@ -234,7 +239,7 @@ struct Generator {
   double X() { return cx + rng.Real(-6000, 6000); }
   double Y() { return cy + rng.Real(-4500, 4500); }
   double Angle() { return rng.Real(0, 2 * std::numbers::pi); }
-  void Count(Kind kind) {
+  void Count(jwwgaibu::EntKind kind) {
     ++c.kinds[kind];
     ++c.entities;
   }
@@ -413,7 +418,7 @@ int PlainLine(Generator& g, int) {
   g.Point(x, y);
   g.Point(x2, y2);
   g.EndLine();
-  g.Count(kLine);
+  g.Count(kEntLine);
   return 1;
 }
 
@@ -440,7 +445,7 @@ int Polyline(Generator& g, int budget) {
     heading += curve ? turn : (g.rng.Below(2) ? 1 : -1) * std::numbers::pi / 2;
   }
   g.Line(u"#");
-  g.c.kinds[kLine] += n;
+  g.c.kinds[kEntLine] += n;
   g.c.entities += n;
   ++g.c.polylines;
   g.c.polylineLines += n;
@@ -453,7 +458,7 @@ int Circle(Generator& g, int) {
   g.Point(g.X(), g.Y());
   g.Num(g.rng.Below(2) ? g.rng.Pick(kRadii) : g.rng.Real(50, 4000));
   g.EndLine();
-  g.Count(kCircle);
+  g.Count(kEntCirc);
   return 1;
 }
 
@@ -470,7 +475,7 @@ int Arc(Generator& g, int) {
   g.NumWith(ellipse ? g.rng.Real(0.2, 0.9) : 1, 6);
   g.Num(ellipse ? g.rng.Real(0, 180) : 0);
   g.EndLine();
-  g.Count(kArc);
+  g.Count(kEntArc);
   return 1;
 }
 
@@ -495,7 +500,7 @@ void TextBody(Generator& g, std::u16string_view key) {
 
 int Text(Generator& g, int) {
   TextBody(g, g.rng.Weighted(kTextKeys).key);
-  g.Count(kText);
+  g.Count(kEntText);
   return 1;
 }
 
@@ -504,7 +509,7 @@ int Point(Generator& g, int) {
   g.Word(u"pt");
   g.Point(g.X(), g.Y());
   g.EndLine();
-  g.Count(kPoint);
+  g.Count(kEntPnt);
   return 1;
 }
 
@@ -516,7 +521,7 @@ int Mark(Generator& g, int) {
   g.Num(g.rng.Below(2) ? 0 : g.rng.Real(0, 360));
   g.Int(g.rng.Between(1, 11));
   g.EndLine();
-  g.Count(kMark);
+  g.Count(kEntMark);
   return 1;
 }
 
@@ -539,7 +544,7 @@ int Dimension(Generator& g, int) {
   g.decimals = g.rng.Below(2);
   g.AppendNum(len);
   g.EndLine();
-  g.Count(kDim);
+  g.Count(kEntDim);
   return 1;
 }
 
@@ -549,7 +554,7 @@ int Block(Generator& g, int) {
   g.Point(g.X(), g.Y());
   g.Word(g.rng.Pick(kBlocks));
   g.EndLine();
-  g.Count(kBlock);
+  g.Count(kEntBlk);
   return 1;
 }
 
@@ -569,7 +574,7 @@ int Solid2(Generator& g, int) {
   g.Point(x, y);
   g.Point(x + g.rng.Real(100, 2000), y + g.rng.Real(-500, 500));
   g.EndLine();
-  g.Count(kSolid2);
+  g.Count(kEntSld2);
   return 1;
 }
 
@@ -584,7 +589,7 @@ int Solid3(Generator& g, int) {
   g.Point(x + g.rng.Real(100, 2000), y + g.rng.Real(-500, 500));
   g.Point(x + g.rng.Real(-1000, 0), y + g.rng.Real(600, 2000));
   g.EndLine();
-  g.Count(kSolid3);
+  g.Count(kEntSld3);
   return 1;
 }
 
@@ -602,19 +607,19 @@ int Solid4(Generator& g, int) {
   g.Point(x + w * ux - h * uy, y + w * uy + h * ux);
   g.Point(x - h * uy, y + h * ux);
   g.EndLine();
-  g.Count(kSolid4);
+  g.Count(kEntSld4);
   return 1;
 }
 
 // "sc" and "se": centre, radius, flatness, tilt, two angles, a code;
 // "so" and "sg" end in an inner radius instead.
-template <Kind kind>
+template <jwwgaibu::EntKind kind>
 int RoundSolid(Generator& g, int) {
   static constexpr std::array<std::u16string_view, 4> kKeys = {u"sc", u"se",
                                                                u"so", u"sg"};
   SolidColour(g);
   g.NewDecimals();
-  g.Word(kKeys[static_cast<std::size_t>(kind - kSolidC)]);
+  g.Word(kKeys[static_cast<std::size_t>(kind - kEntSldC)]);
   g.Point(g.X(), g.Y());
   const double r = g.rng.Real(200, 2000);
   g.Num(r);
@@ -624,7 +629,7 @@ int RoundSolid(Generator& g, int) {
   const double start = whole ? 0 : g.rng.Real(0, 360);
   g.Num(start);
   g.Num(whole ? 360 : g.rng.Real(10, 180));
-  if (kind == kSolidC || kind == kSolidE)
+  if (kind == kEntSldC || kind == kEntSldE)
     g.Int(g.rng.Below(2) ? 0 : 100);
   else
     g.Num(r * g.rng.Real(0.1, 0.8));
@@ -652,10 +657,10 @@ constexpr std::array<EntityLine, 16> kEntityLines = {{
     {4, Solid2},
     {6, Solid3},
     {16, Solid4},
-    {5, RoundSolid<kSolidC>},
-    {3, RoundSolid<kSolidE>},
-    {4, RoundSolid<kSolidO>},
-    {2, RoundSolid<kSolidG>},
+    {5, RoundSolid<kEntSldC>},
+    {3, RoundSolid<kEntSldE>},
+    {4, RoundSolid<kEntSldO>},
+    {2, RoundSolid<kEntSldG>},
 }};
 
 std::u16string Generator::Run(int entities) {

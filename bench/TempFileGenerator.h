@@ -9,6 +9,7 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 
 namespace bench {
@@ -44,6 +45,6 @@ std::u16string GenerateTempText(int entities, std::uint64_t seed,
 std::string EncodeTempText(std::u16string_view text, TempEncoding encoding);
 
 // Names of the entity kinds by kind code, for reports.
-extern const std::array<const char*, jwwgaibu::kEntKindCount + 1> kKindNames;
+extern const std::array<const char*, jwwgaibu::kKindSlots> kKindNames;
 
 }  // namespace bench

@@ -14,3 +14,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND
   target_compile_options(t318_warnings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
 endif()
+
+# The Win32 defines, in one place: wide-character Win32 calls only, without
+# the min/max macros. Every target that includes <windows.h> links
+# t318_win32 (nothing on other systems).
+add_library(t318_win32 INTERFACE)
+if(WIN32)
+  target_compile_definitions(t318_win32 INTERFACE
+    UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+endif()

@@ -51,6 +51,10 @@ struct EntityKindRow {
   int TJGdata::*count;                 ///< its count, e.g. EntLineN
 };
 
+/// Room for a table by kind code, `std::array<T, kKindSlots>`: entry k is
+/// kind code k, entry 0 is free (the order index's own entry, or unused).
+inline constexpr int kKindSlots = kEntKindCount + 1;
+
 /// The kind table: entry k - 1 is the row of kind code k.
 inline constexpr auto kEntityKinds = std::make_tuple(
     EntityKindRow<TJwwEntLine>{kEntLine, "line", &TJGdata::EntLine,
@@ -273,6 +277,21 @@ constexpr bool TakesSomeKind() {
   }
   (std::make_integer_sequence<int, kEntKindCount>{});
 }
+
+// True when `f` takes the record of every kind, in either form: a table of
+// callables by record that must miss no kind asserts this.
+template <class F, class Data>
+constexpr bool TakesEveryKind() {
+  return []<int... I>(std::integer_sequence<int, I...>) {
+    return (kTakes<F, std::conditional_t<std::is_const_v<Data>,
+                                         const KindRecord<I + 1>,
+                                         KindRecord<I + 1>>> &&
+            ...);
+  }
+  (std::make_integer_sequence<int, kEntKindCount>{});
+}
+template <class F, class Data>
+inline constexpr bool kTakesEveryKind = TakesEveryKind<F, Data>();
 
 template <class F, class Record>
 void CallVisitor(F& f, const EntityEntry& entry, Record& record) {

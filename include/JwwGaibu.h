@@ -71,6 +71,9 @@ struct TJwwEntAttr {
   int Ltp = 0;   ///< line type, in the host's numbering
   int Wid = 0;   ///< line width; the writer and the builder keep 0..30000
   int Attr = 0;  ///< attribute bits: 1, 2, 4, 8, 16 for the lines "z1".."z5"
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntAttr&) const = default;
 };
 
 /// A point the host numbers ("hp" lines), kept in TJGdata::IPoints.
@@ -119,6 +122,9 @@ struct TJwwEntLine {
       y1 = 0.0,     ///< start, y
       x2 = 0.0,     ///< end, x
       y2 = 0.0;     ///< end, y
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntLine&) const = default;
 };
 
 /// A circle (kind 2).
@@ -127,6 +133,9 @@ struct TJwwEntCircle {
   double cx = 0.0,  ///< centre, x
       cy = 0.0,     ///< centre, y
       cr = 0.0;     ///< radius
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntCircle&) const = default;
 };
 
 /// An arc, possibly of an ellipse (kind 3).
@@ -141,6 +150,9 @@ struct TJwwEntArc {
   /// writes no arc whose flatness is 0.
   double he = 0.0;
   double ka = 0.0;  ///< tilt angle
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntArc&) const = default;
 };
 
 /// A text (kind 4).
@@ -173,6 +185,9 @@ struct TJwwEntText {
   double y2 = 0.0;    ///< the second pair of numbers of its line, y
   std::u16string fo,  ///< font name
       st;             ///< the text itself
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntText&) const = default;
 };
 
 /// A point (kind 5); att.Col is its point colour.
@@ -180,6 +195,9 @@ struct TJwwEntPnt {
   TJwwEntAttr att;  ///< layer, point colour, width, bits
   double px = 0.0,  ///< x
       py = 0.0;     ///< y
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntPnt&) const = default;
 };
 
 /// A mark (kind 6); att.Col is its point colour.
@@ -190,6 +208,9 @@ struct TJwwEntMark {
   double bai = 0.0;  ///< scale factor; 0 is taken as 1
   double ang = 0.0;  ///< angle
   int cod = 0;       ///< mark code, -7..11; others are taken as -3
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntMark&) const = default;
 };
 
 /// A dimension (kind 7): layer and attribute bits in att, the pen in
@@ -198,6 +219,9 @@ struct TJwwEntDim {
   TJwwEntAttr att;  ///< layer and attribute bits of the whole
   TJwwEntLine lin;  ///< the dimension line; its att holds the pen
   TJwwEntText txt;  ///< the dimension text; txt.no is 2 ("cs")
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntDim&) const = default;
 };
 
 /// A block insert (kind 8). Only the reader adds them, and re-emission
@@ -207,6 +231,9 @@ struct TJwwEntBlk {
   double px = 0.0,     ///< insertion point, x
       py = 0.0;        ///< insertion point, y
   std::u16string nam;  ///< block name
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntBlk&) const = default;
 };
 
 /// \name Solids
@@ -222,6 +249,9 @@ struct TJwwEntSld2 {
       y1 = 0.0,     ///< first point, y
       x2 = 0.0,     ///< second point, x
       y2 = 0.0;     ///< second point, y
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntSld2&) const = default;
 };
 
 /// A solid of three points (kind 10).
@@ -234,6 +264,9 @@ struct TJwwEntSld3 {
       y2 = 0.0,     ///< second point, y
       x3 = 0.0,     ///< third point, x
       y3 = 0.0;     ///< third point, y
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntSld3&) const = default;
 };
 
 /// A solid of four points (kind 11).
@@ -248,6 +281,9 @@ struct TJwwEntSld4 {
       y3 = 0.0,     ///< third point, y
       x4 = 0.0,     ///< fourth point, x
       y4 = 0.0;     ///< fourth point, y
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntSld4&) const = default;
 };
 
 /// A circular solid of the line "sc" (kind 12) or "se" (kind 13).
@@ -264,6 +300,9 @@ struct TJwwEntSldC {
   /// The code at the end of its line; the writer takes 0, 5, 100 or -1 for
   /// "sc", 0 or 100 for "se".
   int fl = 0;
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntSldC&) const = default;
 };
 
 /// A circular solid with an inner radius, of the line "so" (kind 14) or
@@ -279,6 +318,9 @@ struct TJwwEntSldD {
   double sa = 0.0,  ///< first of its two angles, in the order of its line
       da = 0.0;     ///< second of its two angles
   double ri = 0.0;  ///< inner radius, above 0 and below cr
+
+  /// Field by field; two NaN coordinates differ.
+  bool operator==(const TJwwEntSldD&) const = default;
 };
 /// @}
 

@@ -4,7 +4,7 @@
 #include <array>          // class names
 #include <charconv>       // std::to_chars
 #include <cmath>          // std::isfinite
-#include <cstdio>         // std::fwrite
+#include <cstdio>         // std::FILE
 #include <limits>         // the largest double
 #include <string>         // the output buffer
 #include <unordered_map>  // font classes
@@ -14,17 +14,19 @@
 #include "Frontend.h"
 #include "JwwEntities.h"
 #include "JwwSvg.h"
+#include "SvgOut.h"
 #include "XmlText.h"
 
 namespace jwwpicture {
 
 namespace {
 
+using detail::kHexDigits;
+using detail::SvgOut;
+
 // On paper a pixel of the frontend (crosses, block marks, dash patterns) is
 // a quarter of a millimetre, whatever the drawing's extents.
 constexpr double kPixelMm = 0.25;
-// Coordinates to a hundredth of the drawing's unit.
-constexpr int kDecimals = 2;
 constexpr double kMarginMm = 1.0;  // around the drawing, on paper
 
 // Families tried after the drawing's font: Japanese serif and sans faces
@@ -48,96 +50,49 @@ bool Quotable(std::u16string_view font) {
          font.find(u'\\') == std::u16string_view::npos;
 }
 
-// The class of each kind's elements, by kind code (slot 0 unused).
+// The class of a kind's elements; no default, so a kind without a case is
+// a warning (an error where warnings are) and a null class that stops the
+// build of the table below.
+constexpr const char* ClassOf(jwwgaibu::EntKind kind) {
+  switch (kind) {
+    case jwwgaibu::kEntLine:
+      return "line";
+    case jwwgaibu::kEntCirc:
+      return "circle";
+    case jwwgaibu::kEntArc:
+      return "arc";
+    case jwwgaibu::kEntText:
+      return "text";
+    case jwwgaibu::kEntPnt:
+      return "point";
+    case jwwgaibu::kEntMark:
+      return "mark";
+    case jwwgaibu::kEntDim:
+      return "dim";
+    case jwwgaibu::kEntBlk:
+      return "block";
+    case jwwgaibu::kEntSld2:
+    case jwwgaibu::kEntSld3:
+    case jwwgaibu::kEntSld4:
+    case jwwgaibu::kEntSldC:
+    case jwwgaibu::kEntSldE:
+    case jwwgaibu::kEntSldO:
+    case jwwgaibu::kEntSldG:
+      return "solid";
+  }
+  return nullptr;
+}
+
+// The class of each kind's elements, by kind code (slot 0: none).
 constexpr std::array<const char*, kKindSlots> kClassOfKind = [] {
   std::array<const char*, kKindSlots> c{};
   c[0] = "";
-  c[jwwgaibu::kEntLine] = "line";
-  c[jwwgaibu::kEntCirc] = "circle";
-  c[jwwgaibu::kEntArc] = "arc";
-  c[jwwgaibu::kEntText] = "text";
-  c[jwwgaibu::kEntPnt] = "point";
-  c[jwwgaibu::kEntMark] = "mark";
-  c[jwwgaibu::kEntDim] = "dim";
-  c[jwwgaibu::kEntBlk] = "block";
-  for (int k : {jwwgaibu::kEntSld2, jwwgaibu::kEntSld3, jwwgaibu::kEntSld4,
-                jwwgaibu::kEntSldC, jwwgaibu::kEntSldE, jwwgaibu::kEntSldO,
-                jwwgaibu::kEntSldG})
-    c[static_cast<std::size_t>(k)] = "solid";
+  jwwgaibu::ForEachKind([&](auto kind) {
+    c[kind.value] = ClassOf(static_cast<jwwgaibu::EntKind>(kind.value));
+    if (c[kind.value] == nullptr) throw "a kind without a class";
+  });
   return c;
 }();
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-// Output buffered in large pieces.
-class Out {
- public:
-  explicit Out(std::FILE* file) : file_(file) {
-    buffer_.reserve(kChunk + 4096);
-  }
-  std::string& buffer() { return buffer_; }
-  void Text(std::string_view s) { buffer_ += s; }
-  // Numbers to kDecimals decimals, written from an integer where the value
-  // allows; beyond, the shortest form that reads back as the same double
-  // (which is then finer than the decimals).
-  void Number(double v) {
-    char digits[40];
-    const double scaled = v * factor_;
-    if (std::fabs(scaled) < 1e15) {
-      // The hundredths as one integer; the point put in before the last two
-      // digits (leading zeros where needed), trailing zeros dropped, the
-      // whole appended at once.
-      long long m = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
-      const bool negative = m < 0;
-      if (negative) m = -m;
-      char* start = digits + 1 + decimals_;  // room for sign and zeros
-      char* const end = std::to_chars(start, digits + sizeof digits - 1, m).ptr;
-      while (end - start <= decimals_) *--start = '0';
-      if (negative) *--start = '-';
-      char* const point = end - decimals_;
-      int kept = decimals_;
-      while (kept > 0 && point[kept - 1] == '0') --kept;
-      if (kept == 0) {
-        buffer_.append(start, point);
-        return;
-      }
-      for (int i = kept; i > 0; --i) point[i] = point[i - 1];
-      *point = '.';
-      buffer_.append(start, point + 1 + kept);
-      return;
-    }
-    const auto r = std::to_chars(digits, digits + sizeof digits, v);
-    buffer_.append(digits, r.ptr);
-  }
-  void Colour(int rgb) {
-    buffer_ += '#';
-    for (int shift : {0, 8, 16}) {  // red is the lowest byte
-      const int c = (rgb >> shift) & 0xFF;
-      buffer_ += kHexDigits[c >> 4];
-      buffer_ += kHexDigits[c & 0xF];
-    }
-  }
-  void Flush(bool all = false) {
-    if (buffer_.size() < kChunk && !all) return;
-    if (!buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-      failed_ = true;
-    buffer_.clear();
-  }
-  bool Finish() {
-    Flush(true);
-    return !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
-  }
-
- private:
-  static constexpr std::size_t kChunk = 1 << 20;
-  std::FILE* file_;
-  std::string buffer_;
-  bool failed_ = false;
-  static constexpr int decimals_ = kDecimals;
-  static constexpr double factor_ = 100.0;
-  static_assert(kDecimals == 2, "factor_ is 10 to the kDecimals");
-};
 
 // The drawing's box with y turned down and a margin on paper, never of zero
 // or infinite size; the paper scale 1:scale.
@@ -211,7 +166,7 @@ class SvgWriter {
   // names its class rather than repeat the family and its fallbacks.
   std::unordered_map<std::u16string_view, int> fontClass_;
   std::vector<std::u16string_view> families_;
-  Out out_;
+  SvgOut out_;
 };
 
 bool SvgWriter::Write(const ViewBox& view, const LayerSet& layers) {

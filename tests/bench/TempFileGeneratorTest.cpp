@@ -8,11 +8,11 @@
 #include <string>       // file text and bytes
 #include <string_view>  // byte-order mark
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
 #include "TempFileGenerator.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/KindCounts.h"
 #include "sys/TextFile.h"
 
@@ -25,7 +25,7 @@ void PrintTo(TempEncoding e, std::ostream* os) {
 namespace {
 
 using bench::TempEncoding;
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 using testsupport::U8;
 
 constexpr int kEntities = 5000;
@@ -71,7 +71,7 @@ TEST_P(TempFileGenerator, ReaderFindsWhatWasWritten) {
   const testsupport::KindCounts counts = testsupport::CountsByKind(d);
   EXPECT_EQ(content.entities, kEntities);
   EXPECT_EQ(d.EntN, kEntities);
-  for (int k = kLine; k <= kSolidG; ++k) {
+  for (int k = kEntLine; k <= kEntSldG; ++k) {
     EXPECT_EQ(counts[k], content.kinds[k]) << bench::kKindNames[k];
     EXPECT_GT(content.kinds[k], 0) << bench::kKindNames[k] << " never written";
   }

@@ -42,7 +42,8 @@ using jwwgaibu::ToUtf8;
 
 // Entities per layer (group * 16 + layer) and kind, all of them or only
 // those of one colour.
-using Table = std::array<std::array<int, 16>, jwwgaibu::kLayerCount>;
+using Table =
+    std::array<std::array<int, jwwgaibu::kKindSlots>, jwwgaibu::kLayerCount>;
 
 Table Tally(const TJGdata& d, int colour = -1) {
   Table t{};

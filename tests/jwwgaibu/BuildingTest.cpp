@@ -8,10 +8,10 @@
 #include <string>      // std::string
 #include <vector>      // case tables
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 using testsupport::SameAttr;
@@ -20,7 +20,7 @@ using testsupport::U8;
 
 namespace {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 
 const TJwwEntAttr kGiven{7, 3, 4, 5, 6, 11, 2};
 
@@ -29,7 +29,7 @@ TEST(BuildingGrowth, FirstLineAndBlockGrowth) {
   jg.A_Line(0, 0, 1, 1);
   EXPECT_EQ(jg.EntLineN, 1);
   EXPECT_EQ(jg.EntN, 1);
-  EXPECT_EQ(jg.EntNo[0].yn, kLine);
+  EXPECT_EQ(jg.EntNo[0].yn, kEntLine);
   EXPECT_EQ(jg.EntNo[0].no, 0);
   EXPECT_EQ(jg.EntLine.size(), 1000u);
   EXPECT_EQ(jg.EntLine[0].CrvNo, 0);
@@ -48,7 +48,8 @@ TEST(BuildingGrowth, IndexFollowsAddingOrderAcrossKinds) {
   jg.A_Circle(1, 1, 2);
   jg.A_SolidD(0, 0, 1, 1, 0, 0, 0, 100);
   ASSERT_EQ(jg.EntN, 4);
-  const int want[][2] = {{kCircle, 0}, {kLine, 0}, {kCircle, 1}, {kSolidE, 0}};
+  const int want[][2] = {
+      {kEntCirc, 0}, {kEntLine, 0}, {kEntCirc, 1}, {kEntSldE, 0}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(jg.EntNo[i].yn, want[i][0]) << i;
     EXPECT_EQ(jg.EntNo[i].no, want[i][1]) << i;
@@ -164,7 +165,7 @@ TEST(BuildingAdders, FourPointSolidReductions) {
     EXPECT_EQ(jg.EntN, c.sld3 + c.sld4);
     if (c.sld3 == 1) {
       const auto& t = jg.EntSld3[0];
-      EXPECT_EQ(jg.EntNo[0].yn, kSolid3);
+      EXPECT_EQ(jg.EntNo[0].yn, kEntSld3);
       EXPECT_EQ(t.Color, 1 + 2 * 256 + 3 * 65536);
       const double got[6] = {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
       for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], c.tri[i]) << i;
@@ -239,7 +240,7 @@ TEST(BuildingAdders, DimensionMeasuresABlankText) {
   EXPECT_EQ(d.lin.x2, 1.0);
   EXPECT_EQ(d.txt.x1, 2.0);
   EXPECT_EQ(d.txt.y2, 5.0);
-  EXPECT_EQ(jg.EntNo[2].yn, kDim);
+  EXPECT_EQ(jg.EntNo[2].yn, kEntDim);
 }
 
 // Lengths that do not fit an integer still round without undefined

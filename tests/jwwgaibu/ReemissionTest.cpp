@@ -7,10 +7,10 @@
 #include <string>     // std::string
 #include <vector>     // std::vector
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/CommandLines.h"
 #include "support/CurveLines.h"
 #include "support/EscapeScope.h"
@@ -25,7 +25,7 @@ using testsupport::Written;
 
 namespace {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 
 // A probe that answers true on its `pressAt`-th call and notes how many
 // command lines existed at each call.
@@ -114,11 +114,11 @@ TEST_F(Reemission, EveryKindInIndexOrder) {
 TEST_F(Reemission, BlocksUnknownKindsAndBrokenEntriesAreSkipped) {
   jg.A_Ten(1, 1);
   jg.A_Ten(2, 2);
-  jg.EntNo[0].yn = kBlock;      // never written
-  jg.SetEntNo(kSolidG + 1, 0);  // no such kind
-  jg.SetEntNo(kPoint, 7);       // beyond the points' count
-  jg.SetEntNo(kPoint, -1);
-  jg.SetEntNo(kCircle, 0);  // a kind whose list is empty
+  jg.EntNo[0].yn = kEntBlk;      // never written
+  jg.SetEntNo(kEntSldG + 1, 0);  // no such kind
+  jg.SetEntNo(kEntPnt, 7);       // beyond the points' count
+  jg.SetEntNo(kEntPnt, -1);
+  jg.SetEntNo(kEntCirc, 0);  // a kind whose list is empty
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   EXPECT_EQ(Written(jg), (Lines{"lg0", "ly0", "pn1", "pt 2 2"}));
 }

@@ -9,10 +9,10 @@
 #include <utility>    // std::pair
 #include <vector>     // std::vector
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/CurveLines.h"
 #include "support/EntityAttributes.h"
 #include "support/EscapeScope.h"
@@ -27,7 +27,7 @@ using testsupport::U8;
 
 namespace {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 
 // The fields each kind's command lines carry.
 constexpr Carried kPointFields{true, false, true};
@@ -59,46 +59,46 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
   const auto w = static_cast<std::size_t>(wantNo);
   const auto g = static_cast<std::size_t>(gotNo);
   switch (yn) {
-    case kLine: {
+    case kEntLine: {
       const auto &a = want.EntLine[w], &b = got.EntLine[g];
       ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
     }
-    case kCircle: {
+    case kEntCirc: {
       const auto &a = want.EntCirc[w], &b = got.EntCirc[g];
       ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr), std::tie(b.cx, b.cy, b.cr));
       return;
     }
-    case kArc: {
+    case kEntArc: {
       const auto &a = want.EntArc[w], &b = got.EntArc[g];
       ExpectAttr(a.att, b.att, kEveryField);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka),
                 std::tie(b.cx, b.cy, b.cr, b.sa, b.ea, b.he, b.ka));
       return;
     }
-    case kText: {
+    case kEntText: {
       const auto &a = want.EntText[w], &b = got.EntText[g];
       ExpectAttr(a.att, b.att, kTextFields);
       ExpectText(a, b);
       return;
     }
-    case kPoint: {
+    case kEntPnt: {
       const auto &a = want.EntPnt[w], &b = got.EntPnt[g];
       ExpectAttr(a.att, b.att, kPointFields);
       EXPECT_EQ(std::tie(a.px, a.py), std::tie(b.px, b.py));
       return;
     }
-    case kMark: {
+    case kEntMark: {
       const auto &a = want.EntMark[w], &b = got.EntMark[g];
       ExpectAttr(a.att, b.att, kPointFields);
       EXPECT_EQ(std::tie(a.px, a.py, a.bai, a.ang, a.cod),
                 std::tie(b.px, b.py, b.bai, b.ang, b.cod));
       return;
     }
-    case kDim: {
+    case kEntDim: {
       const auto &a = want.EntDim[w], &b = got.EntDim[g];
       ExpectAttr(a.att, b.att, {false, false, false});
       ExpectAttr(a.lin.att, b.lin.att, kEveryField);
@@ -108,42 +108,42 @@ void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
       ExpectText(a.txt, b.txt);
       return;
     }
-    case kSolid2: {
+    case kEntSld2: {
       const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
       ExpectSolidAttr(a, b, kWideSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
                 std::tie(b.x1, b.y1, b.x2, b.y2));
       return;
     }
-    case kSolid3: {
+    case kEntSld3: {
       const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
       ExpectSolidAttr(a, b, kSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
       return;
     }
-    case kSolid4: {
+    case kEntSld4: {
       const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
       ExpectSolidAttr(a, b, kSolidFields);
       EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
                 std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
       return;
     }
-    case kSolidC:
-    case kSolidE: {
-      const auto& la = yn == kSolidC ? want.EntSldC : want.EntSldE;
-      const auto& lb = yn == kSolidC ? got.EntSldC : got.EntSldE;
+    case kEntSldC:
+    case kEntSldE: {
+      const auto& la = yn == kEntSldC ? want.EntSldC : want.EntSldE;
+      const auto& lb = yn == kEntSldC ? got.EntSldC : got.EntSldE;
       const auto& a = la[w];
       const auto& b = lb[g];
-      ExpectSolidAttr(a, b, yn == kSolidE ? kWideSolidFields : kSolidFields);
+      ExpectSolidAttr(a, b, yn == kEntSldE ? kWideSolidFields : kSolidFields);
       EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
                 std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
       return;
     }
-    case kSolidO:
-    case kSolidG: {
-      const auto& la = yn == kSolidO ? want.EntSldO : want.EntSldG;
-      const auto& lb = yn == kSolidO ? got.EntSldO : got.EntSldG;
+    case kEntSldO:
+    case kEntSldG: {
+      const auto& la = yn == kEntSldO ? want.EntSldO : want.EntSldG;
+      const auto& lb = yn == kEntSldO ? got.EntSldO : got.EntSldG;
       const auto& a = la[w];
       const auto& b = lb[g];
       ExpectSolidAttr(a, b, kSolidFields);
@@ -250,7 +250,7 @@ TEST(RoundTrip, EveryKindInItsOwnPlace) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn == kLine) {  // no "pl" was written: no curves come back
+    if (want.yn == kEntLine) {  // no "pl" was written: no curves come back
       EXPECT_EQ(back.EntLine[static_cast<std::size_t>(got.no)].CrvNo, 0);
     }
   }
@@ -265,7 +265,7 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
   std::vector<std::pair<int, TJwwEntNo>> curveLines;
   for (int i = 0; i < source.EntN; ++i) {
     const TJwwEntNo e = source.EntNo[static_cast<std::size_t>(i)];
-    const int crv = e.yn == kLine
+    const int crv = e.yn == kEntLine
                         ? source.EntLine[static_cast<std::size_t>(e.no)].CrvNo
                         : 0;
     if (crv > 0)
@@ -287,7 +287,7 @@ TEST(RoundTrip, CurvesComeBackGrouped) {
     const TJwwEntNo got = back.EntNo[static_cast<std::size_t>(i)];
     ASSERT_EQ(got.yn, want.yn);
     ExpectSameEntity(source, want.no, back, got.no, want.yn);
-    if (want.yn != kLine) continue;
+    if (want.yn != kEntLine) continue;
     const int crvBack = back.EntLine[static_cast<std::size_t>(got.no)].CrvNo;
     if (!inCurve) {
       EXPECT_EQ(crvBack, 0);

@@ -6,14 +6,14 @@
 #include <string_view>  // lines
 #include <vector>       // kinds in order
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 namespace {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 using testsupport::SameAttr;
 using testsupport::U8;
 
@@ -158,12 +158,12 @@ TEST(State, GrowthAtTheBlockEdges) {
     SCOPED_TRACE(c.count);
     TJGdata d;
     for (int i = 0; i < c.count; ++i) {
-      d.SetEntNo(kPoint, i);
+      d.SetEntNo(kEntPnt, i);
       d.SendMem(u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
     }
     EXPECT_EQ(d.EntN, c.count);
     EXPECT_EQ(d.EntNo.size(), c.size);
-    EXPECT_EQ(d.EntNo[c.count - 1].yn, kPoint);
+    EXPECT_EQ(d.EntNo[c.count - 1].yn, kEntPnt);
     EXPECT_EQ(d.EntNo[c.count - 1].no, c.count - 1);
     EXPECT_EQ(d.t_Mem.size(), c.size);
     EXPECT_EQ(d.t_Mem[c.count - 1].size(), 2u);
@@ -178,7 +178,7 @@ TEST(State, OrderIndexNamesEveryEntityOnce) {
   d.A_Ten(1, 1);
   d.A_Circle(0, 0, 2);
   const std::vector<std::pair<int, int>> expected = {
-      {kLine, 0}, {kCircle, 0}, {kLine, 1}, {kPoint, 0}, {kCircle, 1}};
+      {kEntLine, 0}, {kEntCirc, 0}, {kEntLine, 1}, {kEntPnt, 0}, {kEntCirc, 1}};
   std::vector<std::pair<int, int>> got;
   for (int i = 0; i < d.EntN; ++i)
     got.emplace_back(d.EntNo[i].yn, d.EntNo[i].no);

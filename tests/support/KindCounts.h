@@ -7,12 +7,11 @@
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
-#include "format/EntityKind.h"
 
 namespace testsupport {
 
 // Position 0 names no kind and stays 0.
-using KindCounts = std::array<int, jwwgaibu::detail::kKindSlots>;
+using KindCounts = std::array<int, jwwgaibu::kKindSlots>;
 
 inline KindCounts CountsByKind(const TJGdata& d) {
   KindCounts counts{};

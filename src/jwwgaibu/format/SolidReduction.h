@@ -6,7 +6,7 @@
 #include <array>    // corner lists
 #include <cstddef>  // std::size_t
 
-#include "format/EntityKind.h"
+#include "JwwEntities.h"
 #include "format/Geometry.h"
 
 namespace jwwgaibu::detail {
@@ -58,24 +58,24 @@ struct ReadReduction {
 
 // Three corners: the first case that applies is taken.
 inline constexpr ReadReduction kThreeCornerReductions[] = {
-    {[](const Coincidence& s) { return s(0, 1); }, kSolid2, {0, 2}},
-    {[](const Coincidence& s) { return s(1, 2); }, kSolid2, {0, 1}},
-    {[](const Coincidence&) { return true; }, kSolid3, {0, 1, 2}},
+    {[](const Coincidence& s) { return s(0, 1); }, kEntSld2, {0, 2}},
+    {[](const Coincidence& s) { return s(1, 2); }, kEntSld2, {0, 1}},
+    {[](const Coincidence&) { return true; }, kEntSld3, {0, 1, 2}},
 };
 
 // Four corners: the first case that applies is taken.
 inline constexpr ReadReduction kFourCornerReductions[] = {
-    {[](const Coincidence& s) { return s(0, 1) && s(0, 2); }, kSolid2, {0, 3}},
-    {[](const Coincidence& s) { return s(1, 2) && s(1, 3); }, kSolid2, {0, 1}},
-    {[](const Coincidence& s) { return s(0, 1) && s(2, 3); }, kSolid2, {0, 2}},
+    {[](const Coincidence& s) { return s(0, 1) && s(0, 2); }, kEntSld2, {0, 3}},
+    {[](const Coincidence& s) { return s(1, 2) && s(1, 3); }, kEntSld2, {0, 1}},
+    {[](const Coincidence& s) { return s(0, 1) && s(2, 3); }, kEntSld2, {0, 2}},
     {[](const Coincidence& s) { return s(3, 0) || s(3, 1) || s(3, 2); },
-     kSolid3,
+     kEntSld3,
      {0, 1, 2}},
     {[](const Coincidence& s) { return s(2, 0) || s(2, 1); },
-     kSolid3,
+     kEntSld3,
      {0, 1, 3}},
-    {[](const Coincidence& s) { return s(1, 0); }, kSolid3, {0, 2, 3}},
-    {[](const Coincidence&) { return true; }, kSolid4, {0, 1, 2, 3}},
+    {[](const Coincidence& s) { return s(1, 0); }, kEntSld3, {0, 2, 3}},
+    {[](const Coincidence&) { return true; }, kEntSld4, {0, 1, 2, 3}},
 };
 
 // The reduction of the first `N` corners of `p` that the host's file means.

@@ -4,7 +4,7 @@
 #include <climits>    // INT_MAX
 #include <cstddef>    // std::size_t
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwHost.h"
 

@@ -5,11 +5,12 @@
 #include "read/FieldValues.h"
 #include "read/Reader.h"
 
-using namespace jwwgaibu::detail;        // kind codes, the format's vocabulary
+using namespace jwwgaibu;                // kind codes
+using namespace jwwgaibu::detail;        // the format's vocabulary
 using namespace jwwgaibu::detail::read;  // field values
 
 void TJGdata::Reader::Circle(Reader& r, const Fields& f) {
-  TJwwEntCircle& e = r.Append<kCircle>();
+  TJwwEntCircle& e = r.Append<kEntCirc>();
   e.cx = Real(f, 1);
   e.cy = Real(f, 2);
   e.cr = Real(f, 3);
@@ -17,7 +18,7 @@ void TJGdata::Reader::Circle(Reader& r, const Fields& f) {
 }
 
 void TJGdata::Reader::Arc(Reader& r, const Fields& f) {
-  TJwwEntArc& e = r.Append<kArc>();
+  TJwwEntArc& e = r.Append<kEntArc>();
   e.cx = Real(f, 1);
   e.cy = Real(f, 2);
   e.cr = Real(f, 3);
@@ -55,23 +56,23 @@ void TJGdata::Reader::Text(Reader& r, const Fields& f) {
   TJGdata& d = r.d;
   const int code = IndexOf(kTextWords, f[0]);
   if (CompletesDimension(d.w_DimFl, f)) {
-    TJwwEntDim& dim = r.Append<kDim>();
+    TJwwEntDim& dim = r.Append<kEntDim>();
     dim.lin = d.EntSunLine;
     dim.lin.CrvNo = 0;
     r.FillText(dim.txt, code, f);
   } else {
-    TJwwEntText& text = r.Append<kText>();
+    TJwwEntText& text = r.Append<kEntText>();
     r.FillText(text, code, f);
   }
   EntityDone(d);
 }
 void TJGdata::Reader::CountText(Counts& c, const Fields& f) {
-  ++c.kinds[CompletesDimension(c.dimension, f) ? kDim : kText];
+  ++c.kinds[CompletesDimension(c.dimension, f) ? kEntDim : kEntText];
   c.dimension = false;
 }
 
 void TJGdata::Reader::PointEntity(Reader& r, const Fields& f) {
-  TJwwEntPnt& e = r.Append<kPoint>();
+  TJwwEntPnt& e = r.Append<kEntPnt>();
   e.att.Col = r.d.w_PtCol;
   e.px = Real(f, 1);
   e.py = Real(f, 2);
@@ -79,7 +80,7 @@ void TJGdata::Reader::PointEntity(Reader& r, const Fields& f) {
 }
 
 void TJGdata::Reader::Mark(Reader& r, const Fields& f) {
-  TJwwEntMark& e = r.Append<kMark>();
+  TJwwEntMark& e = r.Append<kEntMark>();
   e.att.Col = r.d.w_PtCol;
   e.px = Real(f, 1);
   e.py = Real(f, 2);
@@ -90,7 +91,7 @@ void TJGdata::Reader::Mark(Reader& r, const Fields& f) {
 }
 
 void TJGdata::Reader::Block(Reader& r, const Fields& f) {
-  TJwwEntBlk& e = r.Append<kBlock>();
+  TJwwEntBlk& e = r.Append<kEntBlk>();
   e.px = Real(f, 1);
   e.py = Real(f, 2);
   r.AssignText(e.nam, f[3]);
@@ -106,7 +107,7 @@ void TJGdata::Reader::Line(Reader& r, const Fields& f) {
     d.SetEntAttr(line->att);
     line->CrvNo = 0;
   } else {
-    line = &r.Append<kLine>();
+    line = &r.Append<kEntLine>();
     line->CrvNo = d.w_CrvFl ? d.w_CrvNo : 0;
   }
   line->x1 = Real(f, 0);
@@ -118,5 +119,5 @@ void TJGdata::Reader::Line(Reader& r, const Fields& f) {
 }
 // The line of a dimension is stored by the "cs" text that completes it.
 void TJGdata::Reader::CountLine(Counts& c, const Fields&) {
-  if (!c.dimension) ++c.kinds[kLine];
+  if (!c.dimension) ++c.kinds[kEntLine];
 }

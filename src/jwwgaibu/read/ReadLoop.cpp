@@ -10,6 +10,7 @@
 #include "JwwEntities.h"
 #include "read/FieldValues.h"
 #include "read/Reader.h"
+#include "read/RuleTable.h"
 #include "read/UnitBytes.h"
 #include "sys/MemoryHint.h"
 #include "sys/TextFile.h"
@@ -59,6 +60,8 @@ void TJGdata::Reader::Read(std::string_view text,
     return TallyLine(rest, counts);
   });
   Plan(counts);
+  static_assert(kRules<>.size() == jwwgaibu::kReadRuleCount,
+                "the read report counts the lines of each rule");
   std::size_t done = 0;
   ForEachLine(text, [&](std::string_view rest, std::size_t at) {
     const std::size_t length = SplitLine(rest);
@@ -91,12 +94,13 @@ std::size_t TJGdata::Reader::TallyLine(std::string_view rest, Counts& counts) {
   const auto first = static_cast<unsigned char>(rest[0]);
   const bool kept = first > ' ' && first != '"' && first != '=';
   const std::size_t slot = SlotOf(first);
-  if (kept && kIndex.keywordless[slot]) {
+  if (kept && kIndex<>.keywordless[slot]) {
     std::size_t length = 0;
     const int n = Fields::CountFields(rest, length);
     bool split = false;
-    for (std::size_t k = kIndex.start[slot]; k < kIndex.start[slot + 1]; ++k) {
-      const Candidate& c = kIndex.tests[k];
+    for (std::size_t k = kIndex<>.start[slot]; k < kIndex<>.start[slot + 1];
+         ++k) {
+      const Candidate& c = kIndex<>.tests[k];
       if (n < c.minCount || n > c.maxCount) continue;
       if (c.rule->keyword.match != Match::Any) {
         split = true;  // the rule looks into F0
@@ -143,8 +147,9 @@ const TJGdata::Reader::Rule* TJGdata::Reader::Choose(const Fields& f) const {
                                : SlotOf(static_cast<unsigned char>(f0[0]));
   const std::uint64_t head = f.FirstBytes();
   const int n = f.Count();
-  for (std::size_t k = kIndex.start[slot]; k < kIndex.start[slot + 1]; ++k) {
-    const Candidate& c = kIndex.tests[k];
+  for (std::size_t k = kIndex<>.start[slot]; k < kIndex<>.start[slot + 1];
+       ++k) {
+    const Candidate& c = kIndex<>.tests[k];
     if (n < c.minCount || n > c.maxCount || f0.size() < c.minSize ||
         f0.size() > c.maxSize || (head & c.mask) != c.bytes)
       continue;

@@ -18,11 +18,10 @@
 #include <string_view>  // std::string_view
 #include <vector>       // entity lists
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
-#include "format/EntityKind.h"
 #include "format/SolidReduction.h"
 #include "read/LineFields.h"
 #include "read/Rule.h"
@@ -36,7 +35,7 @@ struct TJGdata::Reader {
   // What the first pass learns: how many entities of each kind the file
   // adds, following dimension mode as the rules do.
   struct Counts {
-    std::array<std::size_t, jwwgaibu::detail::kKindSlots> kinds{};
+    std::array<std::size_t, jwwgaibu::kKindSlots> kinds{};
     bool dimension = false;
   };
 
@@ -45,22 +44,25 @@ struct TJGdata::Reader {
   using Rule = jwwgaibu::detail::read::Rule<Apply, Tally>;
   using Candidate = jwwgaibu::detail::read::Candidate<Rule>;
 
-  // The rule list (RuleTable.cpp) and its index, both made while compiling.
-  // The index holds one test per keyword in the slot of its first byte and
-  // the two rules without a keyword in every slot; the build stops when
-  // kIndexSize is not that number.
-  static constexpr std::size_t kRuleCount = 42;
-  static constexpr std::size_t kIndexSize = 311;
-  static const Rule kRules[kRuleCount];
-  static const jwwgaibu::detail::read::RuleIndex<Rule, kIndexSize> kIndex;
-  static_assert(kRuleCount == jwwgaibu::kReadRuleCount);
+  // The rule list (RuleTable.h) and the index over it, both made while
+  // compiling, when the passes over the lines (the one file that includes
+  // RuleTable.h) first use them. Their sizes follow from the list; the read
+  // report holds kReadRuleCount counts, one per rule.
+  static constexpr auto RuleList();
+  template <class Self = Reader>
+  static constexpr auto kRules = Self::RuleList();
+  template <class Self = Reader>
+  static constexpr auto kIndex =
+      jwwgaibu::detail::read::BuildIndex<jwwgaibu::detail::read::IndexSize(
+          Self::template kRules<>)>(Self::template kRules<>);
 
   // What the second pass sees of the lines, for the read report. Counting
   // costs a few additions a line; the rare findings are noted out of line.
   struct Facts {
     std::size_t lines = 0;  // so far: the number of the line being read
     std::size_t blank = 0;
-    std::array<std::size_t, kRuleCount + 1> byRule{};  // by rule number
+    std::array<std::size_t, jwwgaibu::kReadRuleCount + 1>
+        byRule{};  // by rule number
     std::size_t untaken = 0;
     std::vector<jwwgaibu::UntakenLine> firstUntaken;
     std::size_t replacements = 0, firstReplacementLine = 0;
@@ -85,7 +87,7 @@ struct TJGdata::Reader {
   // The input ends in a byte of a multi-byte character, which a UTF-8
   // decoder treats as cut off by the end rather than by a next byte.
   bool endsInCharacter = false;
-  std::array<jwwgaibu::detail::BlockPlan, jwwgaibu::detail::kKindSlots>
+  std::array<jwwgaibu::detail::BlockPlan, jwwgaibu::kKindSlots>
       plans{};  // 0: EntNo; then by kind code
   // Decoding texts is const and counts the characters that did not decode.
   mutable Facts facts_;

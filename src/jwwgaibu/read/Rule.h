@@ -1,5 +1,5 @@
 // The shape of the reader's rules and the index that finds, for a line, the
-// rules that may take it. The rules themselves are in RuleTable.cpp.
+// rules that may take it. The rules themselves are in RuleTable.h.
 #pragma once
 
 #include <array>        // the index
@@ -88,7 +88,7 @@ constexpr std::size_t SlotOf(unsigned char first) {
 // Calls f(slot, rule, word) for every test of the index, slot after slot
 // and in list order within a slot.
 template <class R, std::size_t M, class F>
-constexpr void ForEachTest(const R (&rules)[M], F&& f) {
+constexpr void ForEachTest(const std::array<R, M>& rules, F&& f) {
   for (std::size_t c = 0; c < kFirstByteSlots; ++c) {
     const auto starts = [c](std::string_view word) {
       return !word.empty() && c == static_cast<unsigned char>(word[0]);
@@ -114,7 +114,7 @@ constexpr void ForEachTest(const R (&rules)[M], F&& f) {
 
 // The number of tests in the index of `rules`.
 template <class R, std::size_t M>
-constexpr std::size_t IndexSize(const R (&rules)[M]) {
+constexpr std::size_t IndexSize(const std::array<R, M>& rules) {
   std::size_t n = 0;
   ForEachTest(rules, [&](std::size_t, const R&, std::string_view) { ++n; });
   return n;
@@ -172,7 +172,7 @@ constexpr Candidate<R> Compile(const R& rule, std::string_view word) {
 // not run 1, 2, 3, ... in order, or whose index would not fit N tests, is
 // no constant expression and stops the build.
 template <std::size_t N, class R, std::size_t M>
-constexpr RuleIndex<R, N> BuildIndex(const R (&rules)[M]) {
+constexpr RuleIndex<R, N> BuildIndex(const std::array<R, M>& rules) {
   for (std::size_t k = 0; k < M; ++k)
     if (rules[k].number != static_cast<int>(k + 1))
       throw "the rules are numbered 1, 2, 3, ... in list order";

@@ -7,7 +7,8 @@
 #include "read/FieldValues.h"
 #include "read/Reader.h"
 
-using namespace jwwgaibu::detail;        // kind codes, solid reduction
+using namespace jwwgaibu;                // kind codes
+using namespace jwwgaibu::detail;        // solid reduction
 using namespace jwwgaibu::detail::read;  // field values
 
 namespace {
@@ -48,21 +49,21 @@ void TJGdata::Reader::AddSolid(const ReadReduction& reduction,
                                const ReadCorner* p) {
   const auto c = [&](int k) { return p[reduction.corners[k]]; };
   switch (reduction.kind) {
-    case kSolid2: {
-      TJwwEntSld2& e = Append<kSolid2>();
+    case kEntSld2: {
+      TJwwEntSld2& e = Append<kEntSld2>();
       e.Color = d.w_SlCol;
       e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
       break;
     }
-    case kSolid3: {
-      TJwwEntSld3& e = Append<kSolid3>();
+    case kEntSld3: {
+      TJwwEntSld3& e = Append<kEntSld3>();
       e.Color = d.w_SlCol;
       e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
       e.x3 = c(2).x, e.y3 = c(2).y;
       break;
     }
     default: {
-      TJwwEntSld4& e = Append<kSolid4>();
+      TJwwEntSld4& e = Append<kEntSld4>();
       e.Color = d.w_SlCol;
       e.x1 = c(0).x, e.y1 = c(0).y, e.x2 = c(1).x, e.y2 = c(1).y;
       e.x3 = c(2).x, e.y3 = c(2).y, e.x4 = c(3).x, e.y4 = c(3).y;
@@ -74,7 +75,7 @@ void TJGdata::Reader::AddSolid(const ReadReduction& reduction,
 
 void TJGdata::Reader::Solid2(Reader& r, const Fields& f) {
   const ReadCorner p[2] = {{Real(f, 1), Real(f, 2)}, {Real(f, 3), Real(f, 4)}};
-  r.AddSolid(ReadReduction{nullptr, kSolid2, {0, 1}}, p);
+  r.AddSolid(ReadReduction{nullptr, kEntSld2, {0, 1}}, p);
 }
 
 void TJGdata::Reader::Solid3(Reader& r, const Fields& f) {
@@ -96,28 +97,28 @@ void TJGdata::Reader::CountSolid4(Counts& c, const Fields& f) {
 }
 
 void TJGdata::Reader::SolidC(Reader& r, const Fields& f) {
-  TJwwEntSldC& e = r.Append<kSolidC>();
+  TJwwEntSldC& e = r.Append<kEntSldC>();
   FillRound(e, r.d.w_SlCol, f);
   e.fl = Integer(f, 8);
   EntityDone(r.d);
 }
 
 void TJGdata::Reader::SolidE(Reader& r, const Fields& f) {
-  TJwwEntSldC& e = r.Append<kSolidE>();
+  TJwwEntSldC& e = r.Append<kEntSldE>();
   FillRound(e, r.d.w_SlCol, f);
   e.fl = Integer(f, 8);
   EntityDone(r.d);
 }
 
 void TJGdata::Reader::SolidO(Reader& r, const Fields& f) {
-  TJwwEntSldD& e = r.Append<kSolidO>();
+  TJwwEntSldD& e = r.Append<kEntSldO>();
   FillRound(e, r.d.w_SlCol, f);
   e.ri = Real(f, 8);
   EntityDone(r.d);
 }
 
 void TJGdata::Reader::SolidG(Reader& r, const Fields& f) {
-  TJwwEntSldD& e = r.Append<kSolidG>();
+  TJwwEntSldD& e = r.Append<kEntSldG>();
   FillRound(e, r.d.w_SlCol, f);
   e.ri = Real(f, 8);
   EntityDone(r.d);

@@ -4,7 +4,7 @@
 #include <string>       // std::string, std::u16string
 #include <string_view>  // std::u16string_view
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwGaibu.h"
 #include "format/CommandFormat.h"
 #include "sys/TextFile.h"

@@ -7,7 +7,7 @@
 #include <string>            // std::u16string
 #include <utility>           // std::move
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"

@@ -101,15 +101,7 @@ CodePageChoice<Page>& Choice() {
 
 }  // namespace
 
-std::error_code SetLegacyCodePage(int codePage) {
-  return Choice().Choose(codePage);
-}
-
-int LegacyCodePage() { return Choice().Number(); }
-
-const std::array<bool, 256>& LegacyLeadBytes() {
-  return Choice().Current().lead;
-}
+PageChoice& LegacyPages() { return Choice(); }
 
 // The converter of the page it was opened for; opened again when another
 // page has been chosen since.

@@ -88,15 +88,7 @@ bool EncodeRun(UINT page, const char16_t* text, std::size_t len, char* out,
 
 }  // namespace
 
-std::error_code SetLegacyCodePage(int codePage) {
-  return Choice().Choose(codePage);
-}
-
-int LegacyCodePage() { return Choice().Number(); }
-
-const std::array<bool, 256>& LegacyLeadBytes() {
-  return Choice().Current().lead;
-}
+PageChoice& LegacyPages() { return Choice(); }
 
 struct LegacyDecoder::State {
   std::size_t run = kMaxRun;  // bytes to try in one call

@@ -12,32 +12,32 @@ TEST_F(Reader, FieldCountsChooseTheKind) {
     const char* line;
     std::vector<int> kinds;
   } const cases[] = {
-      {"ci 1 2 3", {kCircle}},
+      {"ci 1 2 3", {kEntCirc}},
       {"ci 1 2 3 ", {}},  // a trailing blank makes five fields
       {"ci 1 2 3 4", {}},
       {"ci 1 2 3 4 5 6", {}},
-      {"ci 1 2 3 4 5 6 7", {kArc}},
-      {"ci 1 2 3 4 5 6 7 8", {kArc}},
-      {"pt 1 2", {kPoint}},
-      {"pt 1 2 3", {kLine}},  // a line from (0, 1)
+      {"ci 1 2 3 4 5 6 7", {kEntArc}},
+      {"ci 1 2 3 4 5 6 7 8", {kEntArc}},
+      {"pt 1 2", {kEntPnt}},
+      {"pt 1 2 3", {kEntLine}},  // a line from (0, 1)
       {"pt 1 2 3 4", {}},
-      {"pt 1 2 3 4 5", {kMark}},
+      {"pt 1 2 3 4 5", {kEntMark}},
       {"BL 1 2", {}},
-      {"BL 1 2 door", {kBlock}},
-      {"sl 1 2 3 4", {kSolid2}},
+      {"BL 1 2 door", {kEntBlk}},
+      {"sl 1 2 3 4", {kEntSld2}},
       {"sl 1 2 3 4 5", {}},
-      {"sl 1 2 3 4 5 6", {kSolid3}},
+      {"sl 1 2 3 4 5 6", {kEntSld3}},
       {"sl 1 2 3 4 5 6 7", {}},
-      {"sl 0 0 1 0 1 1 0 1", {kSolid4}},
-      {"sc 1 2 3 4 5 6 7 8", {kSolidC}},
-      {"se 1 2 3 4 5 6 7 8", {kSolidE}},
-      {"so 1 2 3 4 5 6 7 8", {kSolidO}},
-      {"sg 1 2 3 4 5 6 7 8", {kSolidG}},
+      {"sl 0 0 1 0 1 1 0 1", {kEntSld4}},
+      {"sc 1 2 3 4 5 6 7 8", {kEntSldC}},
+      {"se 1 2 3 4 5 6 7 8", {kEntSldE}},
+      {"so 1 2 3 4 5 6 7 8", {kEntSldO}},
+      {"sg 1 2 3 4 5 6 7 8", {kEntSldG}},
       {"sg 1 2 3 4 5 6 7", {}},
       {"ch 1 2 3 4", {}},
       {"cx 1 2 3 4 5", {}},
-      {"Ch 1 2 3", {kLine}},  // keywords are case-sensitive
-      {"1 2 3 4", {kLine}},
+      {"Ch 1 2 3", {kEntLine}},  // keywords are case-sensitive
+      {"1 2 3 4", {kEntLine}},
       {"1 2 3", {}},
       {"1 2 3 4 5", {}},
       {"unknown", {}},
@@ -65,8 +65,9 @@ TEST_F(Reader, EntityRecords) {
            "sg 1 2 3 4 5 6 7 0.5\n"
            "1.5 -2.5 3e2 .5\n"));
   ExpectConsistentIndex(d);
-  EXPECT_EQ(Kinds(), (std::vector<int>{kCircle, kArc, kMark, kBlock, kSolidC,
-                                       kSolidE, kSolidO, kSolidG, kLine}));
+  EXPECT_EQ(Kinds(),
+            (std::vector<int>{kEntCirc, kEntArc, kEntMark, kEntBlk, kEntSldC,
+                              kEntSldE, kEntSldO, kEntSldG, kEntLine}));
   const TJwwEntAttr& a = d.EntCirc[0].att;
   EXPECT_EQ(a.LGrp, 1);
   EXPECT_EQ(a.Lay, 2);
@@ -122,25 +123,25 @@ TEST_F(Reader, SolidReductions) {
     int kind;
     std::vector<double> corners;  // x, y pairs in order
   } const cases[] = {
-      {"sl 1 2 3 4", kSolid2, {1, 2, 3, 4}},
-      {"sl 0 0 0 0 5 5", kSolid2, {0, 0, 5, 5}},                // P1 = P2
-      {"sl 0 0 5 5 5 5", kSolid2, {0, 0, 5, 5}},                // P2 = P3
-      {"sl 0 0 5 5 0 0", kSolid3, {0, 0, 5, 5, 0, 0}},          // P1 = P3 only
-      {"sl 0 0 1e-13 0 5 5", kSolid2, {0, 0, 5, 5}},            // within 1e-12
-      {"sl 0 0 1e-11 0 5 5", kSolid3, {0, 0, 1e-11, 0, 5, 5}},  // beyond it
-      {"sl 0 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},
-      {"sl 0 0 0 0 0 0 7 7", kSolid2, {0, 0, 7, 7}},        // P1 = P2 = P3
-      {"sl 0 0 1 1 1 1 1 1", kSolid2, {0, 0, 1, 1}},        // P2 = P3 = P4
-      {"sl 0 0 0 0 2 2 2 2", kSolid2, {0, 0, 2, 2}},        // P1 = P2, P3 = P4
-      {"sl 0 0 1 0 1 1 0 0", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P1
-      {"sl 0 0 1 0 1 1 1 0", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P2
-      {"sl 0 0 1 0 1 1 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P4 = P3
-      {"sl 0 0 1 0 0 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P3 = P1
-      {"sl 0 0 1 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P3 = P2
-      {"sl 0 0 0 0 1 0 1 1", kSolid3, {0, 0, 1, 0, 1, 1}},  // P2 = P1 only
-      {"sl 0 0 1 0 1 1 0 1", kSolid4, {0, 0, 1, 0, 1, 1, 0, 1}},  // a square
+      {"sl 1 2 3 4", kEntSld2, {1, 2, 3, 4}},
+      {"sl 0 0 0 0 5 5", kEntSld2, {0, 0, 5, 5}},                // P1 = P2
+      {"sl 0 0 5 5 5 5", kEntSld2, {0, 0, 5, 5}},                // P2 = P3
+      {"sl 0 0 5 5 0 0", kEntSld3, {0, 0, 5, 5, 0, 0}},          // P1 = P3 only
+      {"sl 0 0 1e-13 0 5 5", kEntSld2, {0, 0, 5, 5}},            // within 1e-12
+      {"sl 0 0 1e-11 0 5 5", kEntSld3, {0, 0, 1e-11, 0, 5, 5}},  // beyond it
+      {"sl 0 0 1 0 1 1", kEntSld3, {0, 0, 1, 0, 1, 1}},
+      {"sl 0 0 0 0 0 0 7 7", kEntSld2, {0, 0, 7, 7}},        // P1 = P2 = P3
+      {"sl 0 0 1 1 1 1 1 1", kEntSld2, {0, 0, 1, 1}},        // P2 = P3 = P4
+      {"sl 0 0 0 0 2 2 2 2", kEntSld2, {0, 0, 2, 2}},        // P1 = P2, P3 = P4
+      {"sl 0 0 1 0 1 1 0 0", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P4 = P1
+      {"sl 0 0 1 0 1 1 1 0", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P4 = P2
+      {"sl 0 0 1 0 1 1 1 1", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P4 = P3
+      {"sl 0 0 1 0 0 0 1 1", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P3 = P1
+      {"sl 0 0 1 0 1 0 1 1", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P3 = P2
+      {"sl 0 0 0 0 1 0 1 1", kEntSld3, {0, 0, 1, 0, 1, 1}},  // P2 = P1 only
+      {"sl 0 0 1 0 1 1 0 1", kEntSld4, {0, 0, 1, 0, 1, 1, 0, 1}},  // a square
       {"sl 0 0 1 0 1 1 0 1 9",
-       kSolid4,
+       kEntSld4,
        {0, 0, 1, 0, 1, 1, 0, 1}},  // extra field
   };
   for (const auto& c : cases) {
@@ -152,11 +153,11 @@ TEST_F(Reader, SolidReductions) {
     ASSERT_EQ(data.EntNo[0].yn, c.kind);
     std::vector<double> got;
     int color = 0;
-    if (c.kind == kSolid2) {
+    if (c.kind == kEntSld2) {
       const auto& s = data.EntSld2[0];
       got = {s.x1, s.y1, s.x2, s.y2};
       color = s.Color;
-    } else if (c.kind == kSolid3) {
+    } else if (c.kind == kEntSld3) {
       const auto& s = data.EntSld3[0];
       got = {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3};
       color = s.Color;
@@ -231,37 +232,40 @@ TEST_F(Reader, DimensionSequences) {
     std::vector<int> kinds;
     double lineX1;  // of the dimension's line, when there is one
   } const cases[] = {
-      {"msg, line, cs", "msg\n5 6 7 8\ncs 1 2 3 4 \"10 mm", {kDim}, 5},
-      {"msg, line, ch gives a text", "msg\n5 6 7 8\nch 1 2 3 4 a", {kText}, 0},
+      {"msg, line, cs", "msg\n5 6 7 8\ncs 1 2 3 4 \"10 mm", {kEntDim}, 5},
+      {"msg, line, ch gives a text",
+       "msg\n5 6 7 8\nch 1 2 3 4 a",
+       {kEntText},
+       0},
       {"the second line replaces the first",
        "msg\n5 6 7 8\n9 9 9 9\ncs 1 2 3 4 a",
-       {kDim},
+       {kEntDim},
        9},
-      {"no line: the starting line", "msg\ncs 1 2 3 4 a", {kDim}, 0},
+      {"no line: the starting line", "msg\ncs 1 2 3 4 a", {kEntDim}, 0},
       {"attribute lines keep the mode",
        "msg\n5 6 7 8\nlc2\nz1\ncs 1 2 3 4 a",
-       {kDim},
+       {kEntDim},
        5},
       {"an entity closes the mode",
        "msg\n5 6 7 8\nci 0 0 1\ncs 1 2 3 4 a",
-       {kCircle, kText},
+       {kEntCirc, kEntText},
        0},
-      {"# closes the mode", "msg\n5 6 7 8\n#\ncs 1 2 3 4 a", {kText}, 0},
+      {"# closes the mode", "msg\n5 6 7 8\n#\ncs 1 2 3 4 a", {kEntText}, 0},
       {"pl closes the mode",
        "msg\npl\n5 6 7 8\ncs 1 2 3 4 a",
-       {kLine, kText},
+       {kEntLine, kEntText},
        0},
       {"a dimension closes the mode",
        "msg\n5 6 7 8\ncs 1 2 3 4 a\n1 1 2 2\ncs 1 2 3 4 b",
-       {kDim, kLine, kText},
+       {kEntDim, kEntLine, kEntText},
        5},
       {"cs with too few fields waits",
        "msg\n5 6 7 8\ncs 1 2\ncs 1 2 3 4 a",
-       {kDim},
+       {kEntDim},
        5},
       {"cs outside the mode is a text",
        "5 6 7 8\ncs 1 2 3 4 a",
-       {kLine, kText},
+       {kEntLine, kEntText},
        0},
   };
   for (const auto& c : cases) {

@@ -14,17 +14,17 @@
 #include <type_traits>  // std::decay_t, std::is_same_v
 #include <vector>       // expected fields and kinds
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
-#include "TestSupport.h"
-#include "format/EntityKind.h"
-#include "read/LineFields.h"
 #include "JwwReadReport.h"
+#include "TestSupport.h"
+#include "read/LineFields.h"
 #include "support/KindCounts.h"
 #include "sys/TextFile.h"
 
 namespace readertest {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 using testsupport::U16;
 using testsupport::U8;
 
@@ -49,7 +49,7 @@ inline void ExpectConsistentIndex(const TJGdata& d) {
   testsupport::KindCounts next{};
   for (int i = 0; i < d.EntN; ++i) {
     const TJwwEntNo& e = d.EntNo[i];
-    ASSERT_TRUE(e.yn >= kLine && e.yn <= kSolidG) << "entry " << i;
+    ASSERT_TRUE(e.yn >= kEntLine && e.yn <= kEntSldG) << "entry " << i;
     ASSERT_EQ(e.no, next[e.yn]++) << "entry " << i;
     ASSERT_LT(e.no, counts[e.yn]) << "entry " << i;
   }

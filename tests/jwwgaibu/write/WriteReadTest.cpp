@@ -5,15 +5,15 @@
 #include <string>  // std::u16string
 #include <vector>  // std::vector
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "TestSupport.h"
-#include "format/EntityKind.h"
 #include "support/EntityAttributes.h"
 
 namespace {
 
-using enum jwwgaibu::detail::Kind;
+using enum jwwgaibu::EntKind;
 
 using testsupport::ExpectAttr;
 using testsupport::ScratchDir;
@@ -96,10 +96,10 @@ class WriteRead : public ::testing::TestWithParam<bool> {
 TEST_P(WriteRead, EncodingAndOrder) {
   EXPECT_EQ(r.MojiCode, GetParam());
   const std::vector<int> kinds = {
-      kLine,   kLine,   kLine,   kCircle, kArc,   kPoint,  kMark,
-      kText,   kText,   kText,   kText,   kText,  kText,   kText,
-      kText,   kText,   kText,   kDim,    kDim,   kSolid2, kSolid3,
-      kSolid4, kSolidC, kSolidE, kSolidO, kSolidG};
+      kEntLine, kEntLine, kEntLine, kEntCirc, kEntArc,  kEntPnt,  kEntMark,
+      kEntText, kEntText, kEntText, kEntText, kEntText, kEntText, kEntText,
+      kEntText, kEntText, kEntText, kEntDim,  kEntDim,  kEntSld2, kEntSld3,
+      kEntSld4, kEntSldC, kEntSldE, kEntSldO, kEntSldG};
   std::vector<int> got;
   for (int i = 0; i < r.EntN; ++i) got.push_back(r.EntNo[i].yn);
   EXPECT_EQ(got, kinds);

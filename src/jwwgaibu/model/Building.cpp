@@ -4,19 +4,19 @@
 #include <utility>  // std::move
 #include <vector>   // std::vector
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
 #include "format/CommandTexts.h"
-#include "format/EntityKind.h"
 #include "format/Geometry.h"
 #include "format/SolidReduction.h"
 
 namespace {
 
-using namespace jwwgaibu::detail;  // kind codes, the format's vocabulary
+using namespace jwwgaibu;          // kind codes
+using namespace jwwgaibu::detail;  // the format's vocabulary
 
 // Runs `add` and, when it appended to `list`, gives the new last entry the
 // caller's attributes. `at` is the caller's copy, taken before anything grew.
@@ -124,7 +124,7 @@ void TJGdata::A_Attr(int att) { w_Attr = KeptAttrBits(att); }
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  auto& e = AppendEntity<kLine>(*this);
+  auto& e = AppendEntity<kEntLine>(*this);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -132,14 +132,14 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  auto& e = AppendEntity<kPoint>(*this);
+  auto& e = AppendEntity<kEntPnt>(*this);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-  auto& e = AppendEntity<kMark>(*this);
+  auto& e = AppendEntity<kEntMark>(*this);
   e.att.Col = w_PtCol;
   e.px = ax;
   e.py = ay;
@@ -150,7 +150,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   if (!DrawableLength(ar, IfNaN::kAccept)) return;
-  auto& e = AppendEntity<kCircle>(*this);
+  auto& e = AppendEntity<kEntCirc>(*this);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -159,7 +159,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
   if (!DrawableLength(ar, IfNaN::kAccept)) return;
-  auto& e = AppendEntity<kArc>(*this);
+  auto& e = AppendEntity<kEntArc>(*this);
   e.cx = ax;
   e.cy = ay;
   e.cr = ar;
@@ -173,7 +173,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea,
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
   if (ZeroVector(ax2, ay2) || !HasVisible(am)) return;
-  auto& e = AppendEntity<kText>(*this);
+  auto& e = AppendEntity<kEntText>(*this);
   e.no = TextCodeOrPlain(ano);
   SetEntTextType(e);
   e.x1 = ax1;
@@ -189,7 +189,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
   std::u16string text =
       HasVisible(m) ? std::u16string(m)
                     : jwwgaibu::detail::MeasuredLength(lx1, ly1, lx2, ly2);
-  auto& e = AppendEntity<kDim>(*this);
+  auto& e = AppendEntity<kEntDim>(*this);
   SetEntAttr(e.lin.att);
   SetEntAttr(e.txt.att);
   e.lin.CrvNo = 0;
@@ -208,7 +208,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1,
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   if (SamePoint(ax1, ay1, ax2, ay2)) return;
-  auto& e = AppendEntity<kSolid2>(*this);
+  auto& e = AppendEntity<kEntSld2>(*this);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -221,7 +221,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2,
   if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
       SamePoint(ax3, ay3, ax1, ay1))
     return;
-  auto& e = AppendEntity<kSolid3>(*this);
+  auto& e = AppendEntity<kEntSld3>(*this);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -241,7 +241,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2,
     const auto [a, b, c] = kept.triangle;
     return A_Solid3(xs[a], ys[a], xs[b], ys[b], xs[c], ys[c]);
   }
-  auto& e = AppendEntity<kSolid4>(*this);
+  auto& e = AppendEntity<kEntSld4>(*this);
   e.Color = w_SlCol;
   e.x1 = ax1;
   e.y1 = ay1;
@@ -274,7 +274,7 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
   if (!DrawableRound(ar, ah, IfNaN::kAccept) || !Listed(kSolidCCodes, acod))
     return;
-  auto& e = AppendEntity<kSolidC>(*this);
+  auto& e = AppendEntity<kEntSldC>(*this);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -283,7 +283,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
   if (!DrawableRound(ar, ah, IfNaN::kAccept) || !Listed(kSolidECodes, acod))
     return;
-  auto& e = AppendEntity<kSolidE>(*this);
+  auto& e = AppendEntity<kEntSldE>(*this);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.fl = acod;
 }
@@ -291,7 +291,7 @@ void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka,
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (!DrawableRing(ar, ah, ari, IfNaN::kAccept)) return;
-  auto& e = AppendEntity<kSolidO>(*this);
+  auto& e = AppendEntity<kEntSldO>(*this);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
@@ -299,7 +299,7 @@ void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka,
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
   if (!DrawableRing(ar, ah, ari, IfNaN::kAccept)) return;
-  auto& e = AppendEntity<kSolidG>(*this);
+  auto& e = AppendEntity<kEntSldG>(*this);
   FillRoundSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
   e.ri = ari;
 }
@@ -309,31 +309,33 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka,
 
 void TJGdata::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2,
                      double ay2) {
-  AddWithAttr<kLine>(*this, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
+  AddWithAttr<kEntLine>(*this, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Ten(TJwwEntAttr at, double ax, double ay) {
-  AddWithAttr<kPoint>(*this, at, [&] { A_Ten(ax, ay); });
+  AddWithAttr<kEntPnt>(*this, at, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(TJwwEntAttr at, double ax, double ay, double abai,
                      double aang, int acod) {
-  AddWithAttr<kMark>(*this, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
+  AddWithAttr<kEntMark>(*this, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
-  AddWithAttr<kCircle>(*this, at, [&] { A_Circle(ax, ay, ar); });
+  AddWithAttr<kEntCirc>(*this, at, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa,
                     double aea, double ah, double aka) {
-  AddWithAttr<kArc>(*this, at, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
+  AddWithAttr<kEntArc>(*this, at,
+                       [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 // The caller's colour wins over the text type's, whatever the type.
 void TJGdata::A_Text(TJwwEntAttr at, int ano, double ax1, double ay1,
                      double ax2, double ay2, std::u16string_view am) {
-  AddWithAttr<kText>(*this, at, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
+  AddWithAttr<kEntText>(*this, at,
+                        [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 // All three attribute records take the caller's; the text of a type 1..10
@@ -341,7 +343,7 @@ void TJGdata::A_Text(TJwwEntAttr at, int ano, double ax1, double ay1,
 void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
                     double ly2, double tx1, double ty1, double tx2, double ty2,
                     std::u16string_view m) {
-  const bool added = AddWithAttr<kDim>(
+  const bool added = AddWithAttr<kEntDim>(
       *this, at, [&] { A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m); });
   if (!added) return;
   TJwwEntDim& e = EntDim[static_cast<std::size_t>(EntDimN - 1)];
@@ -353,13 +355,13 @@ void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2,
 
 void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2,
                        double ay2) {
-  AddWithAttr<kSolid2>(*this, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
+  AddWithAttr<kEntSld2>(*this, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2,
                        double ay2, double ax3, double ay3) {
-  AddWithAttr<kSolid3>(*this, at,
-                       [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
+  AddWithAttr<kEntSld3>(*this, at,
+                        [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 // The four points may reduce to a triangle, which lands in the
@@ -368,7 +370,7 @@ void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2,
                        double ay2, double ax3, double ay3, double ax4,
                        double ay4) {
   const int triangles = EntSld3N;
-  const bool added4 = AddWithAttr<kSolid4>(
+  const bool added4 = AddWithAttr<kEntSld4>(
       *this, at, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
   if (!added4 && EntSld3N != triangles && EntSld3N > 0)
     EntSld3[static_cast<std::size_t>(EntSld3N - 1)].att = at;
@@ -377,27 +379,27 @@ void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2,
 void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar,
                        double ah, double aka, double asa, double ada,
                        int acod) {
-  AddWithAttr<kSolidC>(*this, at,
-                       [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
+  AddWithAttr<kEntSldC>(*this, at,
+                        [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar,
                        double ah, double aka, double asa, double ada,
                        int acod) {
-  AddWithAttr<kSolidE>(*this, at,
-                       [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
+  AddWithAttr<kEntSldE>(*this, at,
+                        [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar,
                        double ah, double aka, double asa, double ada,
                        double ari) {
-  AddWithAttr<kSolidO>(*this, at,
-                       [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
+  AddWithAttr<kEntSldO>(*this, at,
+                        [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar,
                        double ah, double aka, double asa, double ada,
                        double ari) {
-  AddWithAttr<kSolidG>(*this, at,
-                       [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
+  AddWithAttr<kEntSldG>(*this, at,
+                        [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }

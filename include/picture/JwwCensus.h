@@ -10,6 +10,7 @@
 #include <utility>      // std::pair
 #include <vector>       // count lines
 
+#include "JwwEntities.h"
 #include "JwwGaibu.h"
 
 /// The picture library JwwPicture: what is on each layer (the census), the
@@ -41,9 +42,9 @@ struct Box {
   }
 };
 
-/// Entity kind codes as TJwwEntNo::yn has them: 1 line .. 15 "sg" solid.
-inline constexpr int kKindSlots =
-    jwwgaibu::kEntKindCount + 1;  ///< slot 0 unused
+/// Tables by entity kind code as TJwwEntNo::yn has them (1 line .. 15 "sg"
+/// solid), slot 0 unused: jwwgaibu::kKindSlots.
+using jwwgaibu::kKindSlots;
 
 /// The entities of one layer, one group or the whole drawing.
 struct Tally {
@@ -106,17 +107,53 @@ inline constexpr std::u16string_view kTotalLabel = u"合計";
 /// What a tooltip says of a node without entities.
 inline constexpr std::u16string_view kEmptyLabel = u"要素なし";
 
-/// Category of each kind code; slot 0 is never used.
+/// \cond INTERNAL
+namespace detail {
+// Not constexpr: reaching it while the table below is made stops the build.
+inline void KindWithoutCategory() {}
+}  // namespace detail
+/// \endcond
+
+/// Category of each kind code; slot 0 is never used. A kind without a case
+/// below stops the build.
 inline constexpr std::array<Category, kKindSlots> kCategoryOfKind = [] {
   using namespace jwwgaibu;
   std::array<Category, kKindSlots> c{};
-  c.fill(Category::Solid);  // the seven solid kinds
-  c[kEntLine] = Category::Line;
-  c[kEntCirc] = c[kEntArc] = Category::CircleArc;
-  c[kEntText] = Category::Text;
-  c[kEntPnt] = c[kEntMark] = Category::Point;
-  c[kEntDim] = Category::Dimension;
-  c[kEntBlk] = Category::Block;
+  ForEachKind([&](auto kind) {
+    Category& slot = c[kind.value];
+    switch (static_cast<EntKind>(kind.value)) {
+      case kEntLine:
+        slot = Category::Line;
+        return;
+      case kEntCirc:
+      case kEntArc:
+        slot = Category::CircleArc;
+        return;
+      case kEntText:
+        slot = Category::Text;
+        return;
+      case kEntPnt:
+      case kEntMark:
+        slot = Category::Point;
+        return;
+      case kEntDim:
+        slot = Category::Dimension;
+        return;
+      case kEntBlk:
+        slot = Category::Block;
+        return;
+      case kEntSld2:
+      case kEntSld3:
+      case kEntSld4:
+      case kEntSldC:
+      case kEntSldE:
+      case kEntSldO:
+      case kEntSldG:
+        slot = Category::Solid;
+        return;
+    }
+    detail::KindWithoutCategory();
+  });
   return c;
 }();
 

@@ -2,17 +2,25 @@
 // field-count test both pass takes the line, and a line that no rule takes
 // is ignored. Each row: the rule's number, its test of F0, its test of the
 // number of fields, its handler and, for lines that add an entity or change
-// the mode, its counter. The index over the list is made while compiling.
+// the mode, its counter. The index over the list is made while compiling;
+// the number of rules and the size of the index both follow from the list.
+// Included by the passes over the lines alone.
+#pragma once
+
+#include <array>  // std::to_array
+
 #include "format/CommandFormat.h"
 #include "read/Reader.h"
 
-namespace K = jwwgaibu::detail::keyword;
-using namespace jwwgaibu::detail;        // kind codes, keyword lists
-using namespace jwwgaibu::detail::read;  // the tests
-using jwwgaibu::kGroupCount;
+constexpr auto TJGdata::Reader::RuleList() {
+  namespace K = jwwgaibu::detail::keyword;
+  using namespace jwwgaibu;                // kind codes
+  using namespace jwwgaibu::detail;        // keyword lists
+  using namespace jwwgaibu::detail::read;  // the tests
+  using jwwgaibu::kGroupCount;
 
-// clang-format off
-constexpr TJGdata::Reader::Rule TJGdata::Reader::kRules[kRuleCount] = {
+  // clang-format off
+  return std::to_array<Rule>({
     { 1, Contains(K::kDrawingFile), AnyCount(),                 &DrawingFile},
     { 2, Is(K::kAxisAngle),         AtLeast(2),                 &AxisAngle},
     { 3, Is(K::kGroupScales),       AtLeast(1 + kGroupCount),   &GroupScales},
@@ -41,23 +49,20 @@ constexpr TJGdata::Reader::Rule TJGdata::Reader::kRules[kRuleCount] = {
     {26, Is(K::kModeEnd),           AnyCount(),                 &ModeEnd,       &CountModeEnd},
     {27, Begins(K::kIndexedPoint),  AtLeast(3),                 &IndexedPoint},
     {28, Begins(K::kNextPointNo),   AnyCount(),                 &NextPointNo},
-    {29, Is(K::kCircle),            Exactly(4),                 &Circle,        &CountEntity<kCircle>},
-    {30, Is(K::kCircle),            AtLeast(8),                 &Arc,           &CountEntity<kArc>},
+    {29, Is(K::kCircle),            Exactly(4),                 &Circle,        &CountEntity<kEntCirc>},
+    {30, Is(K::kCircle),            AtLeast(8),                 &Arc,           &CountEntity<kEntArc>},
     {31, OneOf(kTextWords),         AtLeast(6),                 &Text,          &CountText},
-    {32, Is(K::kPoint),             Exactly(3),                 &PointEntity,   &CountEntity<kPoint>},
-    {33, Is(K::kPoint),             AtLeast(6),                 &Mark,          &CountEntity<kMark>},
-    {34, Is(K::kBlock),             AtLeast(4),                 &Block,         &CountEntity<kBlock>},
-    {35, Is(K::kSolid),             Exactly(5),                 &Solid2,        &CountEntity<kSolid2>},
+    {32, Is(K::kPoint),             Exactly(3),                 &PointEntity,   &CountEntity<kEntPnt>},
+    {33, Is(K::kPoint),             AtLeast(6),                 &Mark,          &CountEntity<kEntMark>},
+    {34, Is(K::kBlock),             AtLeast(4),                 &Block,         &CountEntity<kEntBlk>},
+    {35, Is(K::kSolid),             Exactly(5),                 &Solid2,        &CountEntity<kEntSld2>},
     {36, Is(K::kSolid),             Exactly(7),                 &Solid3,        &CountSolid3},
     {37, Is(K::kSolid),             AtLeast(9),                 &Solid4,        &CountSolid4},
-    {38, Is(K::kSolidC),            AtLeast(9),                 &SolidC,        &CountEntity<kSolidC>},
-    {39, Is(K::kSolidE),            AtLeast(9),                 &SolidE,        &CountEntity<kSolidE>},
-    {40, Is(K::kSolidO),            AtLeast(9),                 &SolidO,        &CountEntity<kSolidO>},
-    {41, Is(K::kSolidG),            AtLeast(9),                 &SolidG,        &CountEntity<kSolidG>},
+    {38, Is(K::kSolidC),            AtLeast(9),                 &SolidC,        &CountEntity<kEntSldC>},
+    {39, Is(K::kSolidE),            AtLeast(9),                 &SolidE,        &CountEntity<kEntSldE>},
+    {40, Is(K::kSolidO),            AtLeast(9),                 &SolidO,        &CountEntity<kEntSldO>},
+    {41, Is(K::kSolidG),            AtLeast(9),                 &SolidG,        &CountEntity<kEntSldG>},
     {42, AnyLine(),                 Exactly(4),                 &Line,          &CountLine},
-};
-// clang-format on
-
-// Numbered in order and sized exactly, or the build stops here.
-constexpr RuleIndex<TJGdata::Reader::Rule, TJGdata::Reader::kIndexSize>
-    TJGdata::Reader::kIndex = BuildIndex<kIndexSize>(kRules);
+  });
+  // clang-format on
+}

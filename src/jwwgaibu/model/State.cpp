@@ -1,7 +1,7 @@
 // Creating, resetting and freeing the drawing state.
 #include <type_traits>  // std::remove_reference_t
 
-#include "Growth.h"
+#include "model/Growth.h"
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
 #include "format/CommandFormat.h"

@@ -12,7 +12,6 @@
 #include "JwwReemit.h"
 #include "MyFunc.h"
 #include "format/CommandFormat.h"
-#include "format/EntityKind.h"
 
 namespace {
 
@@ -93,20 +92,18 @@ void WriteSolidColour(TJGdata& d, const TJwwEntAttr& att, int colour,
 
 // --- One entity --------------------------------------------------------
 
-void ReemitLine(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntLine* e = Stored<jwwgaibu::detail::kLine>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WritePen(d, e->att, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Line(e->x1, e->y1, e->x2, e->y2);
+void ReemitLine(TJGdata& d, const TJwwEntLine& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WritePen(d, e.att, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Line(e.x1, e.y1, e.x2, e.y2);
 }
 
 // `pos` is the position whose successor decides whether the open group goes
 // on; `marker` holds the curve number of the open group, 0 for none.
 // Returns true while the group stays open.
 bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
-  const TJwwEntLine* e = Stored<jwwgaibu::detail::kLine>(d, no);
+  const TJwwEntLine* e = Stored<jwwgaibu::kEntLine>(d, no);
   if (e == nullptr) return false;
   WriteLayer(d, e->att, o);
   WritePen(d, e->att, o);
@@ -121,10 +118,9 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
   const long long next = static_cast<long long>(pos) + 1;
   if (next >= 0 && next < UsablePositions(d) && marker > 0) {
     const TJwwEntNo& entry = d.EntNo[static_cast<std::size_t>(next)];
-    const TJwwEntLine* following =
-        entry.yn == jwwgaibu::detail::kLine
-            ? Stored<jwwgaibu::detail::kLine>(d, entry.no)
-            : nullptr;
+    const TJwwEntLine* following = entry.yn == jwwgaibu::kEntLine
+                                       ? Stored<jwwgaibu::kEntLine>(d, entry.no)
+                                       : nullptr;
     goesOn = following != nullptr && following->CrvNo == marker;
   }
   if (!goesOn) {
@@ -134,164 +130,153 @@ bool ReemitPLine(TJGdata& d, int no, int pos, int& marker, const Overrides& o) {
   return goesOn;
 }
 
-void ReemitCircle(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntCircle* e = Stored<jwwgaibu::detail::kCircle>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WritePen(d, e->att, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Circle(e->cx, e->cy, e->cr);
+void ReemitCircle(TJGdata& d, const TJwwEntCircle& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WritePen(d, e.att, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Circle(e.cx, e.cy, e.cr);
 }
 
-void ReemitArc(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntArc* e = Stored<jwwgaibu::detail::kArc>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WritePen(d, e->att, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Arc(e->cx, e->cy, e->cr, e->sa, e->ea, e->he, e->ka);
+void ReemitArc(TJGdata& d, const TJwwEntArc& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WritePen(d, e.att, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
 }
 
-void ReemitTen(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntPnt* e = Stored<jwwgaibu::detail::kPoint>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  d.S_PCol(Own(o.colour, e->att.Col), 0);
-  d.S_Wid(Own(o.width, e->att.Wid));
-  d.S_Attr(e->att.Attr);
-  d.S_Ten(e->px, e->py);
+void ReemitPoint(TJGdata& d, const TJwwEntPnt& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  d.S_PCol(Own(o.colour, e.att.Col), 0);
+  d.S_Wid(Own(o.width, e.att.Wid));
+  d.S_Attr(e.att.Attr);
+  d.S_Ten(e.px, e.py);
 }
 
-void ReemitMark(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntMark* e = Stored<jwwgaibu::detail::kMark>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  d.S_PCol(Own(o.colour, e->att.Col), 0);
-  d.S_Wid(Own(o.width, e->att.Wid));
-  d.S_Attr(e->att.Attr);
-  d.S_Mark(e->px, e->py, e->bai, e->ang, e->cod);
+void ReemitMark(TJGdata& d, const TJwwEntMark& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  d.S_PCol(Own(o.colour, e.att.Col), 0);
+  d.S_Wid(Own(o.width, e.att.Wid));
+  d.S_Attr(e.att.Attr);
+  d.S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
 }
 
-void ReemitText(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntText* e = Stored<jwwgaibu::detail::kText>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteTextType(d, *e, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Text(e->no, e->x1, e->y1, e->x2, e->y2, e->st);
+void ReemitText(TJGdata& d, const TJwwEntText& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteTextType(d, e, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
 }
 
 // Layer and attribute bits come from the dimension itself, pen settings from
 // its line part, the text settings from its text part.
-void ReemitDim(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntDim* e = Stored<jwwgaibu::detail::kDim>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WritePen(d, e->lin.att, o);
-  WriteTextType(d, e->txt, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1,
-          e->txt.x2, e->txt.y2, e->txt.st);
+void ReemitDim(TJGdata& d, const TJwwEntDim& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WritePen(d, e.lin.att, o);
+  WriteTextType(d, e.txt, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2,
+          e.txt.y2, e.txt.st);
 }
 
-void ReemitSolid2(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld2* e = Stored<jwwgaibu::detail::kSolid2>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Wid(Own(o.width, e->att.Wid));
-  d.S_Attr(e->att.Attr);
-  d.S_Solid2(e->x1, e->y1, e->x2, e->y2);
+void ReemitSolid2(TJGdata& d, const TJwwEntSld2& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Wid(Own(o.width, e.att.Wid));
+  d.S_Attr(e.att.Attr);
+  d.S_Solid2(e.x1, e.y1, e.x2, e.y2);
 }
 
-void ReemitSolid3(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld3* e = Stored<jwwgaibu::detail::kSolid3>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
+void ReemitSolid3(TJGdata& d, const TJwwEntSld3& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
 }
 
-void ReemitSolid4(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSld4* e = Stored<jwwgaibu::detail::kSolid4>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Attr(e->att.Attr);
-  d.S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
+void ReemitSolid4(TJGdata& d, const TJwwEntSld4& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Attr(e.att.Attr);
+  d.S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
 }
 
-void ReemitSolidC(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldC* e = Stored<jwwgaibu::detail::kSolidC>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Attr(e->att.Attr);
-  d.S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+// The "sc" and "se" kinds share their record; the "se" line also carries
+// the width.
+void ReemitSolidC(TJGdata& d, const TJwwEntSldC& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Attr(e.att.Attr);
+  d.S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }
 
-// Kind 13, stored in EntSldE.
-void ReemitSolidD(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldC* e = Stored<jwwgaibu::detail::kSolidE>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Wid(Own(o.width, e->att.Wid));
-  d.S_Attr(e->att.Attr);
-  d.S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
+void ReemitSolidE(TJGdata& d, const TJwwEntSldC& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Wid(Own(o.width, e.att.Wid));
+  d.S_Attr(e.att.Attr);
+  d.S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }
 
-void ReemitSolidO(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldD* e = Stored<jwwgaibu::detail::kSolidO>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Attr(e->att.Attr);
-  d.S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+// The "so" and "sg" kinds share their record.
+void ReemitSolidO(TJGdata& d, const TJwwEntSldD& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Attr(e.att.Attr);
+  d.S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
-void ReemitSolidG(TJGdata& d, int no, const Overrides& o) {
-  const TJwwEntSldD* e = Stored<jwwgaibu::detail::kSolidG>(d, no);
-  if (e == nullptr) return;
-  WriteLayer(d, e->att, o);
-  WriteSolidColour(d, e->att, e->Color, o);
-  d.S_Attr(e->att.Attr);
-  d.S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
+void ReemitSolidG(TJGdata& d, const TJwwEntSldD& e, const Overrides& o) {
+  WriteLayer(d, e.att, o);
+  WriteSolidColour(d, e.att, e.Color, o);
+  d.S_Attr(e.att.Attr);
+  d.S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
 // --- Every entity ------------------------------------------------------
 
-using Reemitter = void (*)(TJGdata& d, int no, const Overrides& o);
+// The re-emitter of each record, one overload per record type; records that
+// two kinds share go by the entry's kind. A block insert has no command
+// line of its own, so it is not written. A record without an overload here
+// stops the build (below), so a new kind cannot be skipped unnoticed.
+struct KindReemitter {
+  TJGdata& d;
+  const Overrides& o;
 
-// The re-emitter of each kind code; blocks have none and are skipped, as
-// are codes outside the table.
-constexpr std::array<Reemitter, jwwgaibu::detail::kKindSlots> kReemitters = [] {
-  using namespace jwwgaibu::detail;
-  std::array<Reemitter, jwwgaibu::detail::kKindSlots> table{};
-  table[kLine] = &ReemitLine;
-  table[kCircle] = &ReemitCircle;
-  table[kArc] = &ReemitArc;
-  table[kText] = &ReemitText;
-  table[kPoint] = &ReemitTen;
-  table[kMark] = &ReemitMark;
-  table[kDim] = &ReemitDim;
-  table[kSolid2] = &ReemitSolid2;
-  table[kSolid3] = &ReemitSolid3;
-  table[kSolid4] = &ReemitSolid4;
-  table[kSolidC] = &ReemitSolidC;
-  table[kSolidE] = &ReemitSolidD;
-  table[kSolidO] = &ReemitSolidO;
-  table[kSolidG] = &ReemitSolidG;
-  return table;
-}();
+  void operator()(const TJwwEntLine& e) const { ReemitLine(d, e, o); }
+  void operator()(const TJwwEntCircle& e) const { ReemitCircle(d, e, o); }
+  void operator()(const TJwwEntArc& e) const { ReemitArc(d, e, o); }
+  void operator()(const TJwwEntText& e) const { ReemitText(d, e, o); }
+  void operator()(const TJwwEntPnt& e) const { ReemitPoint(d, e, o); }
+  void operator()(const TJwwEntMark& e) const { ReemitMark(d, e, o); }
+  void operator()(const TJwwEntDim& e) const { ReemitDim(d, e, o); }
+  void operator()(const TJwwEntBlk&) const {}  // not written
+  void operator()(const TJwwEntSld2& e) const { ReemitSolid2(d, e, o); }
+  void operator()(const TJwwEntSld3& e) const { ReemitSolid3(d, e, o); }
+  void operator()(const TJwwEntSld4& e) const { ReemitSolid4(d, e, o); }
+  void operator()(const jwwgaibu::EntityEntry& entry,
+                  const TJwwEntSldC& e) const {
+    if (entry.kind == jwwgaibu::kEntSldE)
+      ReemitSolidE(d, e, o);
+    else
+      ReemitSolidC(d, e, o);
+  }
+  void operator()(const jwwgaibu::EntityEntry& entry,
+                  const TJwwEntSldD& e) const {
+    if (entry.kind == jwwgaibu::kEntSldG)
+      ReemitSolidG(d, e, o);
+    else
+      ReemitSolidO(d, e, o);
+  }
+};
+static_assert(
+    jwwgaibu::detail::kTakesEveryKind<const KindReemitter, const TJGdata>,
+    "one re-emitter per record");
 
-// Re-emits the entity at one position of the order index by its kind.
+// Re-emits the entity at one position of the order index by its kind;
+// entries that name no stored entity are skipped.
 void ReemitOne(TJGdata& d, TJwwEntNo entry, const Overrides& o) {
-  if (entry.yn < 0 || static_cast<std::size_t>(entry.yn) >= kReemitters.size())
-    return;
-  if (const Reemitter reemit = kReemitters[static_cast<std::size_t>(entry.yn)])
-    reemit(d, entry.no, o);
+  const TJGdata& stored = d;
+  jwwgaibu::VisitEntity(stored, entry, KindReemitter{d, o});
 }
 
 // Walks the positions of the order index, asking the keyboard every
@@ -366,8 +351,8 @@ bool ReemitPolylines(TJGdata& d, const jwwgaibu::EntryPlan& plan,
   bool completed = WalkIndex(d, n, [&](int pos, TJwwEntNo entry) {
     const Overrides* o = Planned(d, plan, all, pos, entry);
     if (o == nullptr) return;
-    if (entry.yn != jwwgaibu::detail::kLine) return ReemitOne(d, entry, *o);
-    const TJwwEntLine* line = Stored<jwwgaibu::detail::kLine>(d, entry.no);
+    if (entry.yn != jwwgaibu::kEntLine) return ReemitOne(d, entry, *o);
+    const TJwwEntLine* line = Stored<jwwgaibu::kEntLine>(d, entry.no);
     if (line == nullptr) return;
     if (line->CrvNo > 0) {
       curveLines.push_back({line->CrvNo, pos, o});
