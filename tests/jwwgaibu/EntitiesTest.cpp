@@ -7,39 +7,32 @@
 
 #include "JwwEntities.h"
 #include "JwwGaibu.h"
+#include "support/EveryKind.h"
 
 namespace {
 
 using jwwgaibu::EntityEntry;
 
-// One entity of every kind that the adders make, on layers 0x10.. in the
-// order added; a block is appended by hand, as only the reader makes them.
+// One entity of every kind, a row of the kind table each, on layers 0x10..
+// in the table's order; a block is appended by hand, as only the reader
+// makes them.
 TJGdata EveryKind() {
   TJGdata d;
   int layer = 0;
-  const auto next = [&] {
+  for (const testsupport::KindRow& row : testsupport::kEveryKind) {
     d.A_LGrp(1);
     d.A_Lay(layer++);
-  };
-  next(), d.A_Line(0, 0, 1, 1);
-  next(), d.A_Circle(0, 0, 1);
-  next(), d.A_Arc(0, 0, 1, 0, 90, 1, 0);
-  next(), d.A_Text(0, 0, 0, 5, 0, u"t");
-  next(), d.A_Ten(1, 2);
-  next(), d.A_Mark(1, 2, 1, 0, 1);
-  next(), d.A_Dim(0, 0, 10, 0, 0, 1, 5, 0, u"10");
-  d.EntBlk.resize(1);
-  d.EntBlk[0].att.LGrp = 1;
-  d.EntBlk[0].att.Lay = layer++;
-  d.EntBlkN = 1;
-  d.SetEntNo(jwwgaibu::kEntBlk, 0);
-  next(), d.A_Solid2(0, 0, 1, 1);
-  next(), d.A_Solid3(0, 0, 1, 0, 0, 1);
-  next(), d.A_Solid4(0, 0, 1, 0, 1, 1, 0, 1);
-  next(), d.A_SolidC(0, 0, 1, 1, 0, 0, 90, 0);
-  next(), d.A_SolidD(0, 0, 1, 1, 0, 0, 90, 0);
-  next(), d.A_SolidO(0, 0, 2, 1, 0, 0, 90, 1);
-  next(), d.A_SolidG(0, 0, 2, 1, 0, 0, 90, 1);
+    if (row.add != nullptr) {
+      row.add(d);
+      continue;
+    }
+    EXPECT_EQ(row.kind, jwwgaibu::kEntBlk) << row.name << " has no adder";
+    d.EntBlk.resize(1);
+    d.EntBlk[0].att.LGrp = 1;
+    d.EntBlk[0].att.Lay = layer - 1;
+    d.EntBlkN = 1;
+    d.SetEntNo(jwwgaibu::kEntBlk, 0);
+  }
   return d;
 }
 
@@ -56,7 +49,7 @@ TEST(Entities, WalkGivesEveryKindInIndexOrderWithItsRecordType) {
     names += std::string(jwwgaibu::KindName(e.kind)) + " ";
   });
   jwwgaibu::ForEachEntity(d, jwwgaibu::Overloaded{[&](const TJwwEntText& t) {
-                                                    texts += t.st == u"t";
+                                                    texts += t.st == u"abc";
                                                   },
                                                   [](const auto&) {}});
   for (int k = 1; k <= jwwgaibu::kEntKindCount; ++k) {
@@ -118,10 +111,10 @@ TEST(Entities, AttributesGroupAndLayerOfAnEntryAndChangingThroughTheWalk) {
                             [](const EntityEntry& e, TJwwEntSldC& s) {
                               EXPECT_EQ(e.kind, jwwgaibu::kEntSldE);
                               EXPECT_EQ(e.position, -1);
-                              s.fl = 100;
+                              s.fl = 50;
                             });
   EXPECT_TRUE(visited);
-  EXPECT_EQ(d.EntSldE[0].fl, 100);
+  EXPECT_EQ(d.EntSldE[0].fl, 50);
 }
 
 TEST(Entities, ACallableThatAddsEntitiesVisitsOnlyThoseThereWere) {

@@ -2,7 +2,8 @@
 // written as polyline groups, the Escape key, and inconsistent indexes.
 #include <gtest/gtest.h>
 
-#include <algorithm>  // std::sort
+#include <algorithm>  // std::sort, std::find
+#include <array>      // the order of adding
 #include <random>     // a shuffled curve layout
 #include <string>     // std::string
 #include <vector>     // std::vector
@@ -14,6 +15,7 @@
 #include "support/CommandLines.h"
 #include "support/CurveLines.h"
 #include "support/EscapeScope.h"
+#include "support/EveryKind.h"
 
 using testsupport::AddCurveLine;
 using testsupport::AlwaysHeld;
@@ -68,21 +70,28 @@ TEST_F(Reemission, NoEntities) {
   EXPECT_EQ(Written(withBz), (Lines{"bz", "lg2", "lyB"}));
 }
 
+// The kinds the adders make, in an order that is not the kind codes' (the
+// points before the text), so that the lines follow the index, not the lists.
+constexpr auto kAddOrder = std::to_array<jwwgaibu::EntKind>(
+    {kEntLine, kEntCirc, kEntArc, kEntPnt, kEntMark, kEntText, kEntDim,
+     kEntSld2, kEntSld3, kEntSld4, kEntSldC, kEntSldE, kEntSldO, kEntSldG});
+static_assert(
+    [] {
+      std::size_t added = 0;
+      for (const testsupport::KindRow& row : testsupport::kEveryKind) {
+        if (row.command.empty()) continue;  // no adder either
+        ++added;
+        if (std::find(kAddOrder.begin(), kAddOrder.end(), row.kind) ==
+            kAddOrder.end())
+          return false;
+      }
+      return added == kAddOrder.size();
+    }(),
+    "every kind of the kind table that is written, once");
+
 TEST_F(Reemission, EveryKindInIndexOrder) {
-  jg.A_Line(0, 0, 1, 0);
-  jg.A_Circle(1, 2, 3);
-  jg.A_Arc(1, 2, 3, 0, 90, 0.5, 10);
-  jg.A_Ten(4, 5);
-  jg.A_Mark(4, 5, 2, 30, 3);
-  jg.A_Text(3, 0, 0, 1, 0, u"abc");
-  jg.A_Dim(0, 0, 3, 4, 1, 1, 1, 0, u"");
-  jg.A_Solid2(0, 0, 1, 1);
-  jg.A_Solid3(0, 0, 1, 0, 1, 1);
-  jg.A_Solid4(0, 0, 1, 0, 1, 1, 0, 1);
-  jg.A_SolidC(0, 0, 1, 1, 0, 0, 90, 5);
-  jg.A_SolidD(0, 0, 1, 1, 0, 0, 90, 100);
-  jg.A_SolidO(0, 0, 2, 1, 0, 0, 90, 1);
-  jg.A_SolidG(0, 0, 2, 1, 0, 0, 90, 1);
+  for (const jwwgaibu::EntKind kind : kAddOrder)
+    testsupport::kEveryKind[static_cast<std::size_t>(kind) - 1].add(jg);
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   const Lines want = {"lg0",
                       "ly0",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // std::stable_sort
+#include <array>      // the comparisons by kind
 #include <map>        // curve numbers before and after
 #include <string>     // std::string
 #include <tuple>      // std::tie
@@ -16,6 +17,8 @@
 #include "support/CurveLines.h"
 #include "support/EntityAttributes.h"
 #include "support/EscapeScope.h"
+#include "support/EveryKind.h"
+#include "support/KindCounts.h"
 
 using testsupport::AddCurveLine;
 using testsupport::Carried;
@@ -52,108 +55,163 @@ void ExpectText(const TJwwEntText& a, const TJwwEntText& b) {
   EXPECT_EQ(U8(a.st), U8(b.st));
 }
 
+// Compares entity `a` of `want` with `b` of `got`, both of one kind, in
+// what that kind's command lines carry.
+using SameEntity = void (*)(const TJGdata& want, std::size_t a,
+                            const TJGdata& got, std::size_t b);
+
+void SameLine(const TJGdata& want, std::size_t w, const TJGdata& got,
+              std::size_t g) {
+  const auto &a = want.EntLine[w], &b = got.EntLine[g];
+  ExpectAttr(a.att, b.att, kEveryField);
+  EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2), std::tie(b.x1, b.y1, b.x2, b.y2));
+}
+
+void SameCircle(const TJGdata& want, std::size_t w, const TJGdata& got,
+                std::size_t g) {
+  const auto &a = want.EntCirc[w], &b = got.EntCirc[g];
+  ExpectAttr(a.att, b.att, kEveryField);
+  EXPECT_EQ(std::tie(a.cx, a.cy, a.cr), std::tie(b.cx, b.cy, b.cr));
+}
+
+void SameArc(const TJGdata& want, std::size_t w, const TJGdata& got,
+             std::size_t g) {
+  const auto &a = want.EntArc[w], &b = got.EntArc[g];
+  ExpectAttr(a.att, b.att, kEveryField);
+  EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka),
+            std::tie(b.cx, b.cy, b.cr, b.sa, b.ea, b.he, b.ka));
+}
+
+void SameText(const TJGdata& want, std::size_t w, const TJGdata& got,
+              std::size_t g) {
+  const auto &a = want.EntText[w], &b = got.EntText[g];
+  ExpectAttr(a.att, b.att, kTextFields);
+  ExpectText(a, b);
+}
+
+void SamePoint(const TJGdata& want, std::size_t w, const TJGdata& got,
+               std::size_t g) {
+  const auto &a = want.EntPnt[w], &b = got.EntPnt[g];
+  ExpectAttr(a.att, b.att, kPointFields);
+  EXPECT_EQ(std::tie(a.px, a.py), std::tie(b.px, b.py));
+}
+
+void SameMark(const TJGdata& want, std::size_t w, const TJGdata& got,
+              std::size_t g) {
+  const auto &a = want.EntMark[w], &b = got.EntMark[g];
+  ExpectAttr(a.att, b.att, kPointFields);
+  EXPECT_EQ(std::tie(a.px, a.py, a.bai, a.ang, a.cod),
+            std::tie(b.px, b.py, b.bai, b.ang, b.cod));
+}
+
+void SameDimension(const TJGdata& want, std::size_t w, const TJGdata& got,
+                   std::size_t g) {
+  const auto &a = want.EntDim[w], &b = got.EntDim[g];
+  ExpectAttr(a.att, b.att, {false, false, false});
+  ExpectAttr(a.lin.att, b.lin.att, kEveryField);
+  EXPECT_EQ(std::tie(a.lin.x1, a.lin.y1, a.lin.x2, a.lin.y2),
+            std::tie(b.lin.x1, b.lin.y1, b.lin.x2, b.lin.y2));
+  ExpectAttr(a.txt.att, b.txt.att, kTextFields);
+  ExpectText(a.txt, b.txt);
+}
+
+void SameSolid2(const TJGdata& want, std::size_t w, const TJGdata& got,
+                std::size_t g) {
+  const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
+  ExpectSolidAttr(a, b, kWideSolidFields);
+  EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2), std::tie(b.x1, b.y1, b.x2, b.y2));
+}
+
+void SameSolid3(const TJGdata& want, std::size_t w, const TJGdata& got,
+                std::size_t g) {
+  const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
+  ExpectSolidAttr(a, b, kSolidFields);
+  EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
+            std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
+}
+
+void SameSolid4(const TJGdata& want, std::size_t w, const TJGdata& got,
+                std::size_t g) {
+  const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
+  ExpectSolidAttr(a, b, kSolidFields);
+  EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
+            std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
+}
+
+// The circular solids of the lines "sc" and "se".
+template <auto TJGdata::*list, Carried carried>
+void SameCircularSolid(const TJGdata& want, std::size_t w, const TJGdata& got,
+                       std::size_t g) {
+  const auto &a = (want.*list)[w], &b = (got.*list)[g];
+  ExpectSolidAttr(a, b, carried);
+  EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
+            std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
+}
+
+// The ring solids of the lines "so" and "sg".
+template <auto TJGdata::*list>
+void SameRingSolid(const TJGdata& want, std::size_t w, const TJGdata& got,
+                   std::size_t g) {
+  const auto &a = (want.*list)[w], &b = (got.*list)[g];
+  ExpectSolidAttr(a, b, kSolidFields);
+  EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
+            std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
+}
+
+// Block inserts come from the temp file alone: the drawing never holds one.
+void NoBlockAdded(const TJGdata&, std::size_t, const TJGdata&, std::size_t) {
+  ADD_FAILURE() << "unexpected kind " << kEntBlk;
+}
+
+// One comparison per row of the kind table.
+struct KindCompare {
+  jwwgaibu::EntKind kind;
+  SameEntity same;
+};
+
+constexpr auto kSameEntity = std::to_array<KindCompare>({
+    {kEntLine, SameLine},
+    {kEntCirc, SameCircle},
+    {kEntArc, SameArc},
+    {kEntText, SameText},
+    {kEntPnt, SamePoint},
+    {kEntMark, SameMark},
+    {kEntDim, SameDimension},
+    {kEntBlk, NoBlockAdded},
+    {kEntSld2, SameSolid2},
+    {kEntSld3, SameSolid3},
+    {kEntSld4, SameSolid4},
+    {kEntSldC, SameCircularSolid<&TJGdata::EntSldC, kSolidFields>},
+    {kEntSldE, SameCircularSolid<&TJGdata::EntSldE, kWideSolidFields>},
+    {kEntSldO, SameRingSolid<&TJGdata::EntSldO>},
+    {kEntSldG, SameRingSolid<&TJGdata::EntSldG>},
+});
+
+static_assert(kSameEntity.size() == testsupport::kEveryKind.size(),
+              "one comparison per row of the kind table");
+static_assert(
+    [] {
+      for (std::size_t k = 0; k < kSameEntity.size(); ++k)
+        if (kSameEntity[k].kind != testsupport::kEveryKind[k].kind)
+          return false;
+      return true;
+    }(),
+    "the comparisons in the kind table's order");
+
 // Compares the entity at index `wantNo` of `want` with the one at `gotNo` of
 // `got`, both of kind `yn`.
 void ExpectSameEntity(const TJGdata& want, int wantNo, const TJGdata& got,
                       int gotNo, int yn) {
-  const auto w = static_cast<std::size_t>(wantNo);
-  const auto g = static_cast<std::size_t>(gotNo);
-  switch (yn) {
-    case kEntLine: {
-      const auto &a = want.EntLine[w], &b = got.EntLine[g];
-      ExpectAttr(a.att, b.att, kEveryField);
-      EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
-                std::tie(b.x1, b.y1, b.x2, b.y2));
-      return;
-    }
-    case kEntCirc: {
-      const auto &a = want.EntCirc[w], &b = got.EntCirc[g];
-      ExpectAttr(a.att, b.att, kEveryField);
-      EXPECT_EQ(std::tie(a.cx, a.cy, a.cr), std::tie(b.cx, b.cy, b.cr));
-      return;
-    }
-    case kEntArc: {
-      const auto &a = want.EntArc[w], &b = got.EntArc[g];
-      ExpectAttr(a.att, b.att, kEveryField);
-      EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka),
-                std::tie(b.cx, b.cy, b.cr, b.sa, b.ea, b.he, b.ka));
-      return;
-    }
-    case kEntText: {
-      const auto &a = want.EntText[w], &b = got.EntText[g];
-      ExpectAttr(a.att, b.att, kTextFields);
-      ExpectText(a, b);
-      return;
-    }
-    case kEntPnt: {
-      const auto &a = want.EntPnt[w], &b = got.EntPnt[g];
-      ExpectAttr(a.att, b.att, kPointFields);
-      EXPECT_EQ(std::tie(a.px, a.py), std::tie(b.px, b.py));
-      return;
-    }
-    case kEntMark: {
-      const auto &a = want.EntMark[w], &b = got.EntMark[g];
-      ExpectAttr(a.att, b.att, kPointFields);
-      EXPECT_EQ(std::tie(a.px, a.py, a.bai, a.ang, a.cod),
-                std::tie(b.px, b.py, b.bai, b.ang, b.cod));
-      return;
-    }
-    case kEntDim: {
-      const auto &a = want.EntDim[w], &b = got.EntDim[g];
-      ExpectAttr(a.att, b.att, {false, false, false});
-      ExpectAttr(a.lin.att, b.lin.att, kEveryField);
-      EXPECT_EQ(std::tie(a.lin.x1, a.lin.y1, a.lin.x2, a.lin.y2),
-                std::tie(b.lin.x1, b.lin.y1, b.lin.x2, b.lin.y2));
-      ExpectAttr(a.txt.att, b.txt.att, kTextFields);
-      ExpectText(a.txt, b.txt);
-      return;
-    }
-    case kEntSld2: {
-      const auto &a = want.EntSld2[w], &b = got.EntSld2[g];
-      ExpectSolidAttr(a, b, kWideSolidFields);
-      EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2),
-                std::tie(b.x1, b.y1, b.x2, b.y2));
-      return;
-    }
-    case kEntSld3: {
-      const auto &a = want.EntSld3[w], &b = got.EntSld3[g];
-      ExpectSolidAttr(a, b, kSolidFields);
-      EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3),
-                std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3));
-      return;
-    }
-    case kEntSld4: {
-      const auto &a = want.EntSld4[w], &b = got.EntSld4[g];
-      ExpectSolidAttr(a, b, kSolidFields);
-      EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.x3, a.y3, a.x4, a.y4),
-                std::tie(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4));
-      return;
-    }
-    case kEntSldC:
-    case kEntSldE: {
-      const auto& la = yn == kEntSldC ? want.EntSldC : want.EntSldE;
-      const auto& lb = yn == kEntSldC ? got.EntSldC : got.EntSldE;
-      const auto& a = la[w];
-      const auto& b = lb[g];
-      ExpectSolidAttr(a, b, yn == kEntSldE ? kWideSolidFields : kSolidFields);
-      EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.fl),
-                std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.fl));
-      return;
-    }
-    case kEntSldO:
-    case kEntSldG: {
-      const auto& la = yn == kEntSldO ? want.EntSldO : want.EntSldG;
-      const auto& lb = yn == kEntSldO ? got.EntSldO : got.EntSldG;
-      const auto& a = la[w];
-      const auto& b = lb[g];
-      ExpectSolidAttr(a, b, kSolidFields);
-      EXPECT_EQ(std::tie(a.cx, a.cy, a.cr, a.he, a.ka, a.sa, a.da, a.ri),
-                std::tie(b.cx, b.cy, b.cr, b.he, b.ka, b.sa, b.da, b.ri));
-      return;
-    }
-    default:
-      ADD_FAILURE() << "unexpected kind " << yn;
+  const SameEntity same =
+      yn >= 1 && yn <= static_cast<int>(kSameEntity.size())
+          ? kSameEntity[static_cast<std::size_t>(yn - 1)].same
+          : nullptr;
+  if (same == nullptr) {
+    ADD_FAILURE() << "unexpected kind " << yn;
+    return;
   }
+  same(want, static_cast<std::size_t>(wantNo), got,
+       static_cast<std::size_t>(gotNo));
 }
 
 // Every kind, with the working attributes and with a record of the caller's.
@@ -240,6 +298,13 @@ TJGdata ThroughAFile(TJGdata source, bool curves) {
 
 TEST(RoundTrip, EveryKindInItsOwnPlace) {
   const TJGdata source = BuildDrawing();
+  const testsupport::KindCounts counts = testsupport::CountsByKind(source);
+  for (const testsupport::KindRow& row : testsupport::kEveryKind) {
+    if (row.add != nullptr) {
+      EXPECT_GT(counts[static_cast<std::size_t>(row.kind)], 0)
+          << "the drawing holds no " << row.name;
+    }
+  }
   const TJGdata back = ThroughAFile(source, false);
   EXPECT_TRUE(back.Zusun);
   EXPECT_EQ(back.CurLGrp, 2);  // the first layer-group line written

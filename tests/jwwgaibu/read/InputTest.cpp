@@ -1,6 +1,7 @@
 // The reader's input: files and their encodings, the bytes of a file and
 // their characters, input that must not hurt, and the bundled sample.
 #include "ReaderFixture.h"
+#include "support/EveryKind.h"
 
 namespace {
 
@@ -306,6 +307,11 @@ TEST_F(Reader, OneDrawingReadsTheSameInEveryEncoding) {
       first = lines;
       // The drawing reached every kind and its texts.
       EXPECT_EQ(data.EntN, 20);
+      const testsupport::KindCounts counts = testsupport::CountsByKind(data);
+      for (const testsupport::KindRow& row : testsupport::kEveryKind) {
+        EXPECT_GT(counts[static_cast<std::size_t>(row.kind)], 0)
+            << "the drawing holds no " << row.name;
+      }
       EXPECT_EQ(U8(data.LayName[3]), "壁 ｷｰﾌﾟﾗﾝ");
       EXPECT_EQ(U8(data.EntText[0].st), "配置 ﾃｷｽﾄ  \"引用\" =");
       EXPECT_EQ(U8(data.EntText[0].fo), "ＭＳ ゴシック");

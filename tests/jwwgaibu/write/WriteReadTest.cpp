@@ -10,6 +10,8 @@
 #include "MyFunc.h"
 #include "TestSupport.h"
 #include "support/EntityAttributes.h"
+#include "support/EveryKind.h"
+#include "support/KindCounts.h"
 
 namespace {
 
@@ -103,6 +105,14 @@ TEST_P(WriteRead, EncodingAndOrder) {
   std::vector<int> got;
   for (int i = 0; i < r.EntN; ++i) got.push_back(r.EntNo[i].yn);
   EXPECT_EQ(got, kinds);
+  // Every kind that has a command is among them.
+  const testsupport::KindCounts counts = testsupport::CountsByKind(r);
+  for (const testsupport::KindRow& row : testsupport::kEveryKind) {
+    if (!row.command.empty()) {
+      EXPECT_GT(counts[static_cast<std::size_t>(row.kind)], 0)
+          << "no " << row.name << " written and read back";
+    }
+  }
 }
 
 TEST_P(WriteRead, LinesAndPolyline) {
