@@ -12,12 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>   // std::min
-#include <cstdlib>     // std::getenv
-#include <cstring>     // std::strncmp
-#include <ctime>       // clock_gettime
 #include <filesystem>  // the input
 #include <memory>      // the drawings, read once
 
+#include "BenchData.h"
 #include "JwwCommandFile.h"
 #include "JwwGaibu.h"
 #include "JwwHost.h"
@@ -25,16 +23,8 @@
 
 namespace {
 
-std::filesystem::path& DataFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
-
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using benchdata::CpuSeconds;
+using benchdata::DataFolder;
 
 struct Inputs {
   std::unique_ptr<TJGdata> drawing, commands, few;
@@ -125,10 +115,7 @@ BENCHMARK(BM_ApplyAndCompareAddsFew)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (const char* env = std::getenv("T318_BENCH_DATA")) DataFolder() = env;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--data=", 7) == 0) DataFolder() = argv[i] + 7;
-  }
+  benchdata::TakeDataFolder(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -11,12 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>      // a counting sink for the SVG (fopencookie)
-#include <cstdlib>     // std::getenv
-#include <cstring>     // std::strncmp
-#include <ctime>       // clock_gettime
 #include <filesystem>  // the input
 #include <memory>      // the drawings, read once
 
+#include "BenchData.h"
 #include "JwwCensus.h"
 #include "JwwGaibu.h"
 #include "JwwPicture.h"
@@ -24,18 +22,10 @@
 
 namespace {
 
-std::filesystem::path& DataFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using benchdata::CpuSeconds;
+using benchdata::DataFolder;
 
 std::filesystem::path Input() { return DataFolder() / "reader-cp932.txt"; }
-
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The drawing, and the best of three readings of it.
 struct Read {
@@ -235,10 +225,7 @@ BENCHMARK(BM_SvgOfAll)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (const char* env = std::getenv("T318_BENCH_DATA")) DataFolder() = env;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--data=", 7) == 0) DataFolder() = argv[i] + 7;
-  }
+  benchdata::TakeDataFolder(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -15,14 +15,14 @@
 #include <unistd.h>        // fork, execl, pipe
 
 #include <cstdio>      // std::printf
-#include <cstdlib>     // std::getenv, std::atol
+#include <cstdlib>     // std::atol
 #include <cstring>     // std::strncmp
-#include <ctime>       // clock_gettime
 #include <filesystem>  // input files
 #include <fstream>     // /proc/self/status
 #include <map>         // measured peaks, by file
 #include <string>      // paths
 
+#include "BenchData.h"
 #include "DecodeFloor.h"
 #include "JwwGaibu.h"
 #include "JwwReadReport.h"
@@ -30,10 +30,8 @@
 
 namespace {
 
-std::filesystem::path& DataFolder() {
-  static std::filesystem::path folder;
-  return folder;
-}
+using benchdata::CpuSeconds;
+using benchdata::DataFolder;
 
 std::filesystem::path Input(const char* encoding) {
   return DataFolder() / (std::string("reader-") + encoding + ".txt");
@@ -99,12 +97,6 @@ long PeakReadingBytes(const std::filesystem::path& file) {
 
 // Processor time of this process, in seconds: the machine may be shared, so
 // the comparison with the floor leaves out time spent waiting.
-double CpuSeconds() {
-  timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The least that any reader of the file's bytes must do.
 std::size_t BytesFloor(const std::filesystem::path& file) {
   const auto bytes = t318::sys::ReadFileBytes(file);
@@ -250,10 +242,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   benchmark::Initialize(&argc, argv);
-  if (const char* env = std::getenv("T318_BENCH_DATA")) DataFolder() = env;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--data=", 7) == 0) DataFolder() = argv[i] + 7;
-  }
+  benchdata::TakeDataFolder(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
